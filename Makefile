@@ -1,0 +1,24 @@
+# The two commands of the README:
+#   make run    installs missing Debian packages, builds everything, starts the game
+#   make test   installs missing Debian packages, builds everything, runs every test
+BUILD ?= build
+SANITIZE ?= OFF
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build deps clean
+
+run: build
+	cd $(BUILD) && ./marindel
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DMARINDEL_SANITIZE=$(SANITIZE)
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	bash scripts/install-deps.sh
+
+clean:
+	rm -rf $(BUILD)
