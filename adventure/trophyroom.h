@@ -1,0 +1,8 @@
+#pragma once
+
+namespace marindel {
+
+int insttrophyroom();
+int showtrophyroom();
+
+}  // namespace marindel
