@@ -56,7 +56,9 @@ void AddTone(Track& out, double t0, double hz, double level, const std::vector<P
         double step = hz * p.ratio / kRate;
         double d = p.decay > 0 ? std::exp(-1.0 / (p.decay * kRate)) : 1.0;
         double env = 1.0;
-        for (size_t i = 0; i < n; i++) {
+        // a decaying partial is silent (-60 dB) after about 7 time constants
+        size_t pn = p.decay > 0 ? std::min(n, size_t(p.decay * 7.0 * kRate)) : n;
+        for (size_t i = 0; i < pn; i++) {
             double t = double(i) / kRate;
             double a = t < attack ? t / attack : 1.0;
             if (hold >= 0 && t > hold) a *= std::max(0.0, 1.0 - (t - hold) / std::max(release, 0.001));

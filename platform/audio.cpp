@@ -587,6 +587,25 @@ long ChannelPosition(int channel) {
     return c ? long(c->pos) : -1;
 }
 
+double ChannelVolume(int channel) {
+    DeviceLock lock;
+    Channel* c = Find(channel);
+    return c ? c->volume : 0.0;
+}
+
+double ChannelPan(int channel) {
+    DeviceLock lock;
+    Channel* c = Find(channel);
+    return c ? c->pan : 0.0;
+}
+
+std::vector<float> Samples(const Sound& s) {
+    if (!s || !s->pcm) return {};
+    const Pcm& p = *s->pcm;
+    while (!p.complete.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return std::vector<float>(p.data.begin(), p.data.begin() + std::ptrdiff_t(2 * p.total.load()));
+}
+
 int LiveChannels() {
     DeviceLock lock;
     int n = 0;

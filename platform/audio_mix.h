@@ -21,6 +21,13 @@ Sound MakeSound(const std::vector<float>& stereo, bool loop, const std::string& 
 void Mix(float* out, int frames);
 // Frames played so far on a channel (-1 when the mixer holds no such channel).
 long ChannelPosition(int channel);
+// Volume and pan last set on a channel (as set, before clamping; 0 when the
+// mixer holds no such channel).
+double ChannelVolume(int channel);
+double ChannelPan(int channel);
+// A sound's decoded samples (interleaved stereo at the mixer's rate), once
+// its decoding has finished.
+std::vector<float> Samples(const Sound& s);
 // Channels the mixer holds (cued, playing or paused).
 int LiveChannels();
 // The largest number of live channels; the oldest effect gives way beyond it.
