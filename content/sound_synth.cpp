@@ -138,6 +138,21 @@ static size_t SoundingEnd(const Track& t, double& peak) {
     return end;
 }
 
+void Trim(Track& t, double maxSeconds) {
+    double peak = 0;
+    for (float s : t) peak = std::max(peak, double(std::fabs(s)));
+    size_t end = t.size();
+    while (end > 0 && std::fabs(t[end - 1]) <= peak * 0.003) end--;
+    end = std::min(end, size_t(maxSeconds * kRate));
+    t.resize(end);
+    // a gentle fade over the last third, so a cut ring dies away
+    size_t fade = end / 3;
+    for (size_t i = 0; i < fade; i++) {
+        double x = double(i + 1) / double(fade);
+        t[end - fade + i] *= float(0.5 + 0.5 * std::cos(std::numbers::pi * x));
+    }
+}
+
 double Loudness(const Track& t) {
     double peak;
     size_t end = SoundingEnd(t, peak);

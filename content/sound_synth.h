@@ -49,8 +49,12 @@ void AddNoise(Track& out, double t0, double len, double level, double c0, double
 void LowPass(Track& t, double hz);
 
 // Scales to a loudness target (RMS over the sounding part), the peak kept
-// at or below `peak`; short fades at both ends.
+// at or below `peak`.
 void Normalise(Track& t, double rms, double peak);
+
+// Cuts an effect where it has faded below -50 dB (at most `maxSeconds`),
+// fading out over its last third.
+void Trim(Track& t, double maxSeconds);
 
 // RMS over the part that sounds (up to the last sample above 1% of the peak).
 double Loudness(const Track& t);
