@@ -1,0 +1,43 @@
+// Player profiles: the per-profile tables, indexed by profile slot 1..15
+// (slot 0 and 16 hold nothing), and their files "players<slot>.ppp".
+#pragma once
+
+#include <string>
+
+namespace marindel {
+
+extern int aktplayer;                 // active profile slot 1..15, -1 none (settings line 4)
+extern int adventure;                 // 1 once the adventure is started or resumed
+
+extern std::string player[17];        // profile names, "" = empty slot
+extern int playerset[17], playerid[17], playerpoints[17];
+extern int playergsolved[17][6];
+extern int playertrials[17], playertrialsad[17], adload[17], adloadpoints[17], playertime[17],
+    siscroll[17], adscroll[17], playerfinished[17], anzmoss[17], anzkaefer[17], anzitems[17];
+extern int cellloadstone[17][501], cellloaddoor[17][501], cellloadmoss[17][501];
+extern int itemloadx[17][501], itemloady[17][501], itemloada[17][501], itemloadkaefcol[17][501];
+extern int playerpusoll[17][8], playerpu[17][8];   // power-ups 1..7 (1..4 used)
+extern int siloadpoints[17], playerendlessrun[17], playerarrowrun[17], playertimesoll[17],
+    playerhelp[17], adlevel[17], miniload[17], playersinglepoints[17], playernextlevel[17],
+    playerskipfill[17], playerresumelevel[17], sigametype[17];
+extern std::string adchamp[16];
+extern int adscore[16], adchlevel[16];
+extern int pof[17][23][7], pofserve[17][23][7];
+extern int playerorderrun[17][23], playerorderrundir[17][23], playerorderprev[17][23],
+    playerorderclient[17][23], playerorderpartner[17][23];
+extern int playerordercount[17], playerordersolved[17];
+extern int playerordercoin[17][23][7];
+extern int playermoney[17], playermoneyaktlevel[17];
+extern int ordx[17][23], ordy[17][23], ordsize[17][23], ordwait[17][23];
+extern float pofx[23][7], pofy[23][7];
+extern int entry[16];
+extern int playertrophyrun[17][31];   // trophies 1..19: 0 not won
+extern int gtgametype[17];            // move type 1 chains, 2 groups, 3 swaps
+extern int mahjonggset[17], match3set[17], playersutip[17], playersufail[17];
+
+int saveplayer(int slot);
+int loadplayers(int how);
+int deleteplayer(int i);
+int deleteplayerfornewadventure(int i);
+
+}  // namespace marindel

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace marindel {
+
+int inststoryintro();
+int showstoryintro();
+
+}  // namespace marindel

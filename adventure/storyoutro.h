@@ -1,0 +1,8 @@
+#pragma once
+
+namespace marindel {
+
+int inststoryoutro();
+int showstoryoutro();
+
+}  // namespace marindel

@@ -1,0 +1,4 @@
+#include "platform/platform.h"
+#include "shell/marindel.h"
+
+int main() { marindel::PlatformExit(marindel::Marindel()); }
