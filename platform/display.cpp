@@ -20,6 +20,7 @@ SDL_Surface* g_surface = nullptr;  // headless target
 bool g_open = false;
 bool g_vsync = true;
 std::vector<uint32_t> g_lastFrame;  // ARGB of the last presented frame
+bool g_frameOnSurface = false;      // the off-screen surface still holds it
 
 // drawing state
 int g_r = 255, g_g = 255, g_b = 255;
@@ -115,6 +116,7 @@ bool GraphicsOpen() { return g_open; }
 
 void Cls() {
     plat::EnsureInit();
+    g_frameOnSurface = false;
     // The harness injects this frame's input first, so the pump below sees it.
     plat::RunBeforeFrame();
     plat::PumpEvents();
@@ -137,14 +139,24 @@ void Flip(int sync) {
             if (plat::Headless()) CaptureFrame();
             SDL_RenderPresent(g_renderer);
         } else {
-            CaptureFrame();
+            // Copied only when somebody asks for it (before the next Cls).
+            g_frameOnSurface = true;
         }
     }
     ++g_presentedFrames;
     plat::RunAfterPresent();
 }
 
+// The off-screen frame is copied lazily: the last presented frame can be
+// read until the next Cls.
+static void TakeFrameFromSurface() {
+    if (!g_frameOnSurface) return;
+    CaptureFrame();
+    g_frameOnSurface = false;
+}
+
 bool SaveScreenshot(const std::string& path) {
+    TakeFrameFromSurface();
     if (g_lastFrame.empty()) return false;
     std::vector<uint8_t> rgba(size_t(kW) * kH * 4);
     for (size_t i = 0; i < g_lastFrame.size(); ++i) {
@@ -158,6 +170,7 @@ bool SaveScreenshot(const std::string& path) {
 }
 
 uint32_t ScreenPixelARGB(int x, int y) {
+    TakeFrameFromSurface();
     if (g_lastFrame.empty() || x < 0 || y < 0 || x >= kW || y >= kH) return 0;
     return g_lastFrame[size_t(y) * kW + x] | 0xFF000000u;
 }
