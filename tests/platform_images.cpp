@@ -226,6 +226,18 @@ TEST_F(PlatformImages, RotationTurnsClockwiseAndNegativeScaleMirrors) {
     EXPECT_EQ(ScreenPixelARGB(238, 207), kBlack);
 }
 
+TEST_F(PlatformImages, PicturesSurviveReopeningTheDisplay) {
+    Image img = Solid(dir, "w.png", 4, 4);
+    for (int depth : {32, 0}) {
+        Graphics(1024, 768, depth, 60, 0);
+        ASSERT_TRUE(GraphicsOpen());
+        Cls();
+        DrawImage(img, 0, 0);
+        Flip(1);
+        EXPECT_EQ(ScreenPixelARGB(1, 1), kWhite) << depth;
+    }
+}
+
 TEST_F(PlatformImages, ScreenshotHoldsThePresentedFrame) {
     Image img = Solid(dir, "w.png", 3, 3, 0xFF2040A0u);
     Cls();

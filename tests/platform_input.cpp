@@ -48,6 +48,14 @@ TEST_F(PlatformInput, MouseHitsAccumulateUntilRead) {
     EXPECT_EQ(MouseDown(2), 0);
 }
 
+TEST_F(PlatformInput, EventsAreCollectedWhileWaitingForTheTimer) {
+    int timer = CreateTimer(40);
+    InjectMouseMove(12, 34);
+    WaitTimer(timer);
+    EXPECT_EQ(MouseX(), 12);
+    EXPECT_EQ(MouseY(), 34);
+}
+
 TEST_F(PlatformInput, InjectedEventsArriveInTheSameFrame) {
     int seen = -1;
     HarnessHooks hooks;
