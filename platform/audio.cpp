@@ -6,8 +6,9 @@
 // whole when loaded; a long Vorbis title is decoded ahead by a worker
 // thread while it already plays (the mixer waits in silence should it ever
 // catch up with the decoder). Without an audio device the channels play
-// into a null sink that advances them by the clock, so handles, playing
-// states and the harness's record behave the same.
+// into a null sink that advances them by the platform clock (the virtual
+// one in the headless harness), so handles, playing states and the
+// harness's record behave the same.
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
@@ -87,7 +88,7 @@ struct Mixer {
     uint64_t seq = 0;
     int batchDepth = 0;
     std::vector<int> batchStarted;
-    std::chrono::steady_clock::time_point nullClock{};
+    int64_t nullClock = 0;  // microseconds of the platform clock
     bool nullClockSet = false;
     struct Worker {
         std::thread thread;
@@ -180,6 +181,9 @@ void OpenDevice() {
     Mixer& m = M();
     if (m.triedDevice || m.manual) return;
     m.triedDevice = true;
+    // The headless harness on its virtual clock plays into the null sink,
+    // which then runs on that clock: a replay hears the same.
+    if (plat::VirtualClock()) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec want{}, have{};
     want.freq = kRate;
@@ -197,16 +201,16 @@ void OpenDevice() {
 void AdvanceNullSink() {
     Mixer& m = M();
     if (m.dev || m.manual) return;
-    auto now = std::chrono::steady_clock::now();
+    int64_t now = plat::NowMicros();
     if (!m.nullClockSet) {
         m.nullClock = now;
         m.nullClockSet = true;
         return;
     }
-    auto us = std::chrono::duration_cast<std::chrono::microseconds>(now - m.nullClock).count();
-    size_t frames = size_t(double(us) * kRate / 1e6);
-    if (frames == 0) return;
-    m.nullClock = now;
+    size_t frames = size_t(double(now - m.nullClock) * kRate / 1e6);
+    if (now <= m.nullClock || frames == 0) return;
+    // keep the remainder so no time is lost between calls
+    m.nullClock += int64_t(double(frames) * 1e6 / kRate);
     for (Channel& c : m.chans) MixChannel(c, nullptr, frames);
 }
 
