@@ -288,6 +288,11 @@ void RenderDigits(const Context& ctx) {
 
 }  // namespace
 
+// The text table is authored as ISO 8859-1 text and copied byte for byte.
+BUILD_STEP("texts") {
+    WriteText(OutPath(ctx, "data/texts/codetexts.txt"), ReadText(ctx.sources + "/texts/codetexts.txt"));
+}
+
 BUILD_STEP("fonts") {
     for (const Sheet& sh : kSheets) RenderSheet(ctx, sh);
     RenderDigits(ctx);
