@@ -235,8 +235,7 @@ int activetextout(const std::string& s, int x, float y, int align, int size) {
     return 0;
 }
 
-int numbersout(int n, int x, int y, int a, int g, int eng) {
-    if (g < 0 || g > 2) g = 0;
+int numberslayout(int n, int x, int a, int eng, StripCell out[12]) {
     x = x - 14;
     int cells = 1;
     if (n > 9) cells = 2;
@@ -260,16 +259,24 @@ int numbersout(int n, int x, int y, int a, int g, int eng) {
             for (int k = 0; k < power[i]; k++) p = p * 10;
             cw = (n / p) % 10;
         }
-        SetViewport(x, y, 16, 30);
-        DrawImage(ddnumbers[g], double(x - 16 * cw), double(y), 0);
+        out[i] = {x, cw};
         x = x - step;
         if (i == 3 || i == 4 || i == 7 || i == 8) x = x + 2;
     }
-    SetViewport(0, 0, 1024, 768);
-    return 0;
+    return cells;
 }
 
 namespace {
+
+// Draws strip cells 1..count of digit strip g with their tops at y.
+void DrawStrip(const StripCell* cells, int count, int y, int g) {
+    if (g < 0 || g > 2) g = 0;
+    for (int i = 1; i <= count; i++) {
+        SetViewport(cells[i].left, y, 16, 30);
+        DrawImage(ddnumbers[g], double(cells[i].left - 16 * cells[i].cell), double(y), 0);
+    }
+    SetViewport(0, 0, 1024, 768);
+}
 
 // Splits a play time in seconds into hours, minutes and seconds.
 void SplitTime(int t, int& h, int& m, int& s) {
@@ -280,14 +287,20 @@ void SplitTime(int t, int& h, int& m, int& s) {
 
 }  // namespace
 
-int drawtime(int x, int y, int g) {
-    if (g < 0 || g > 2) g = 0;
+int numbersout(int n, int x, int y, int a, int g, int eng) {
+    StripCell cells[12];
+    int count = numberslayout(n, x, a, eng, cells);
+    DrawStrip(cells, count, y, g);
+    return 0;
+}
+
+int timelayout(int x, StripCell out[9]) {
     int t = 0;
-    if (aktplayer >= 1 && aktplayer <= 15) t = playertime[aktplayer];
+    if (aktplayer >= 1 && aktplayer <= 15) t = playertime[aktplayer];  // no profile: 00:00:00
     if (t < 0) t = 0;
     int h, m, s;
     SplitTime(t, h, m, s);
-    if (h >= 100) {
+    if (h >= 100) {  // the hours have two cells
         h = 99;
         m = 59;
         s = 59;
@@ -295,11 +308,16 @@ int drawtime(int x, int y, int g) {
     x = x + 22;
     const int cells[9] = {0, s % 10, s / 10, 11, m % 10, m / 10, 11, h % 10, h / 10};
     for (int i = 1; i <= 8; i++) {
-        SetViewport(x, y, 16, 30);
-        DrawImage(ddnumbers[g], double(x - 16 * cells[i]), double(y), 0);
+        out[i] = {x, cells[i]};
         x = x - ((i == 2 || i == 3 || i == 5 || i == 6) ? 8 : 10);
     }
-    SetViewport(0, 0, 1024, 768);
+    return 8;
+}
+
+int drawtime(int x, int y, int g) {
+    StripCell cells[9];
+    int count = timelayout(x, cells);
+    DrawStrip(cells, count, y, g);
     return 0;
 }
 

@@ -59,6 +59,16 @@ int activetextout(const std::string& s, int x, float y, int align, int size);
 int textqueue(const std::string& s, int x, float y, int align, int size);
 
 int numbersout(int n, int x, int y, int a, int g, int eng);
+// One cell of the digit strip placed on the frame: its left edge and the
+// strip cell it shows (0-9 digits, 10 the separator, 11 the colon).
+struct StripCell {
+    int left;
+    int cell;
+};
+// Where numbersout and drawtime put their cells, right to left in slots
+// 1..count; returns count.
+int numberslayout(int n, int x, int a, int eng, StripCell out[12]);
+int timelayout(int x, StripCell out[9]);
 int drawtime(int x, int y, int g);
 std::string timetostr(int t);
 
