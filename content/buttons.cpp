@@ -234,16 +234,17 @@ BUILD_STEP("buttons") {
         cairo_stroke(cr);
     });
 
-    // Pointer hit masks. coll3 (centred on the pointer): a dot 6 px across
-    // in an 8 x 8 picture. coll (top-left at the pointer): a 4 x 4 square.
+    // Pointer hit masks, light grey. coll3 (centred on the pointer): a dot
+    // 6 px across in an 8 x 8 picture. coll (top-left at the pointer): a
+    // 4 x 4 square.
     Picture(ctx, "data/ui/coll3.png", 8, 8, [](cairo_t* cr, int, int) {
         cairo_arc(cr, 4, 4, 3, 0, 2 * M_PI);
-        SetRGBA(cr, 0xff00ff);
+        SetRGBA(cr, 0xf0f0f0);
         cairo_fill(cr);
     });
     Picture(ctx, "data/ui/coll.png", 4, 4, [](cairo_t* cr, int, int) {
         cairo_rectangle(cr, 0, 0, 4, 4);
-        SetRGBA(cr, 0xff00ff);
+        SetRGBA(cr, 0xf0f0f0);
         cairo_fill(cr);
     });
 }

@@ -246,11 +246,11 @@ const Sheet kSheets[8] = {
     // font 3: warm gold
     {"data/texts/font26c.png", 3, 40, 40, kRounded, 18.0, 28.0, kWarm},
     // font 4: warm titles
-    {"data/texts/font40.png", 4, 52, 53, kDisplay, 32.0, 39.0, kWarmBig},
+    {"data/texts/font40.png", 4, 52, 53, kDisplay, 40.0, 41.0, kWarmBig},
     // font 5: light titles
-    {"data/texts/font40b.png", 5, 52, 53, kDisplay, 32.0, 39.0, kLightBig},
+    {"data/texts/font40b.png", 5, 52, 53, kDisplay, 40.0, 41.0, kLightBig},
     // font 6: dark titles
-    {"data/texts/font40c.png", 6, 52, 53, kDisplay, 32.0, 39.0, kDarkBig},
+    {"data/texts/font40c.png", 6, 52, 53, kDisplay, 40.0, 41.0, kDarkBig},
     // font 7: small dark text of dialogs and instruction pages
     {"data/texts/font26d.png", 7, 40, 40, kRounded, 16.0, 27.0, kDarkSmall},
     // font 8: tiny dark labels

@@ -117,7 +117,9 @@ TEST(TextTable, AuthoredFileIsWellFormed) {
         SCOPED_TRACE("line " + std::to_string(i + 1));
         for (size_t k = 0; k < line.size() && k < 17; k++)
             EXPECT_LT(static_cast<unsigned char>(line[k]), 128u) << "label byte " << k;
-        if (!line.empty()) EXPECT_NE(line.back(), ' ');
+        if (!line.empty()) {
+            EXPECT_NE(line.back(), ' ');
+        }
         for (size_t k = 17; k < line.size(); k++) {
             unsigned char c = static_cast<unsigned char>(line[k]);
             // drawable: a glyph in every font, and not a blank outside the ASCII space

@@ -82,13 +82,15 @@ TEST_F(TextMetrics, RepertoireHoldsFourHundredNineCharacters) {
     EXPECT_EQ(chars, 409);
     // Latin-1 holes: no-break space, soft hyphen and ¦ © ¬ ® ° ± ² ³ µ ¹ ¼ ½ ¾ × ÷
     for (int code : {0xa0, 0xad, 0xa6, 0xa9, 0xac, 0xae, 0xb0, 0xb1, 0xb2, 0xb3, 0xb5, 0xb9, 0xbc, 0xbd, 0xbe, 0xd7,
-                     0xf7, '^', '`'})
+                     0xf7, int('^'), int('`')})
         EXPECT_EQ(letterh[1][code], 0) << code;
     for (int code = 0xa1; code <= 0xff; code++) {
         bool hole = code == 0xad || code == 0xa6 || code == 0xa9 || code == 0xac || code == 0xae ||
                     (code >= 0xb0 && code <= 0xb3) || code == 0xb5 || code == 0xb9 || (code >= 0xbc && code <= 0xbe) ||
                     code == 0xd7 || code == 0xf7;
-        if (!hole) EXPECT_EQ(letterh[1][code], 40) << code;
+        if (!hole) {
+            EXPECT_EQ(letterh[1][code], 40) << code;
+        }
     }
 }
 
@@ -175,7 +177,9 @@ TEST(TextNumbers, DigitStripLayout) {
             lefts.push_back(out[i].left);
             cells.push_back(out[i].cell);
         }
-        if (!c.lefts.empty()) EXPECT_EQ(lefts, c.lefts);
+        if (!c.lefts.empty()) {
+            EXPECT_EQ(lefts, c.lefts);
+        }
         EXPECT_EQ(cells, c.cells);
     }
 }
