@@ -115,7 +115,7 @@ int initfont(int nr, int dx, int dy) {
     return 0;
 }
 
-int loadfonts() {
+int initfonts() {
     buchstaben_mister_earl();
     initfont(1, 40, 40);
     initfont(2, 40, 40);
@@ -128,6 +128,11 @@ int loadfonts() {
     initfont(7, 40, 40);
     initfont(8, 30, 30);
     schriftentod();
+    return 0;
+}
+
+int loadfonts() {
+    initfonts();
     static const char* const sheets[9] = {"",
                                           "data/texts/font26.png",
                                           "data/texts/font26b.png",

@@ -42,7 +42,8 @@ extern int bb;                     // slot last taken, 0..200
 int buchstaben_mister_earl();      // glyph table 1 (fonts 1-3, 7, 8)
 int buchstaben_p22_sniplash();     // glyph table 2 (fonts 4-6)
 int initfont(int nr, int dx, int dy);
-int loadfonts();
+int initfonts();                   // the metric tables of fonts 1-8, and an empty queue
+int loadfonts();                   // initfonts, then the sheets and the digit strip
 int schriftentod();
 int buchtod(int i);
 

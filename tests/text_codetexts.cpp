@@ -93,16 +93,6 @@ std::vector<std::string> AuthoredLines(std::string* raw = nullptr) {
     return lines;
 }
 
-void InstallMetrics() {
-    buchstaben_mister_earl();
-    for (int f : {1, 2, 3}) initfont(f, 40, 40);
-    buchstaben_p22_sniplash();
-    for (int f : {4, 5, 6}) initfont(f, 52, 53);
-    buchstaben_mister_earl();
-    initfont(7, 40, 40);
-    initfont(8, 30, 30);
-}
-
 }  // namespace
 
 TEST(TextTable, AuthoredFileIsWellFormed) {
@@ -111,7 +101,7 @@ TEST(TextTable, AuthoredFileIsWellFormed) {
     ASSERT_EQ(lines.size(), 458u);
     EXPECT_EQ(raw.find('\0'), std::string::npos);
     EXPECT_EQ(raw.find('\t'), std::string::npos);
-    InstallMetrics();
+    initfonts();
     for (size_t i = 0; i < lines.size(); i++) {
         const std::string& line = lines[i];
         SCOPED_TRACE("line " + std::to_string(i + 1));
@@ -131,7 +121,7 @@ TEST(TextTable, AuthoredFileIsWellFormed) {
 TEST(TextTable, AuthoredTextsFitTheirPlaces) {
     std::vector<std::string> lines = AuthoredLines();
     ASSERT_EQ(lines.size(), 458u);
-    InstallMetrics();
+    initfonts();
     std::string T[459];
     for (int i = 1; i <= 458; i++) T[i] = lines[i - 1].size() > 17 ? lines[i - 1].substr(17) : "";
 

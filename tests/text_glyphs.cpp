@@ -5,29 +5,16 @@
 
 #include "adventure/playerstuff.h"
 #include "shell/fonter.h"
+#include "shell/glyphtable.h"
+#include "tests/platform_test_util.h"
 
 using namespace marindel;
 
 namespace {
 
-void InstallMetrics() {
-    buchstaben_mister_earl();
-    initfont(1, 40, 40);
-    initfont(2, 40, 40);
-    initfont(3, 40, 40);
-    buchstaben_p22_sniplash();
-    initfont(4, 52, 53);
-    initfont(5, 52, 53);
-    initfont(6, 52, 53);
-    buchstaben_mister_earl();
-    initfont(7, 40, 40);
-    initfont(8, 30, 30);
-    schriftentod();
-}
-
 class TextMetrics : public ::testing::Test {
 protected:
-    void SetUp() override { InstallMetrics(); }
+    void SetUp() override { initfonts(); }
 };
 
 }  // namespace
@@ -215,4 +202,40 @@ TEST(TextNumbers, PlayTime) {
     EXPECT_EQ(timetostr(3725), "01:02:05");
     EXPECT_EQ(timetostr(0), "00:00:00");
     EXPECT_EQ(timetostr(360000), "100:00:00");
+}
+
+TEST(FontSheets, InkStaysInsideGlyphWindows) {
+    testutil::HeadlessDisplay();
+    initfonts();
+    const char* sheets[9] = {"",
+                             "data/texts/font26.png",
+                             "data/texts/font26b.png",
+                             "data/texts/font26c.png",
+                             "data/texts/font40.png",
+                             "data/texts/font40b.png",
+                             "data/texts/font40c.png",
+                             "data/texts/font26d.png",
+                             "data/texts/font17.png"};
+    const int cw[9] = {0, 40, 40, 40, 52, 52, 52, 40, 30}, ch[9] = {0, 40, 40, 40, 53, 53, 53, 40, 30};
+    for (int f = 1; f <= 8; f++) {
+        Image sheet = LoadImage(sheets[f]);
+        ASSERT_TRUE(sheet) << sheets[f];
+        EXPECT_EQ(ImageWidth(sheet), 29 * cw[f]);
+        EXPECT_EQ(ImageHeight(sheet), 15 * ch[f]);
+        int stray = 0;
+        for (int j = 1; j <= 428; j++) {
+            int c = glyphtable::CellChar(j), w = glyphtable::CellWidth(j, f >= 4 && f <= 6 ? 2 : 1);
+            int left = (j - 1) % 29 * cw[f], top = (j - 1) / 29 * ch[f];
+            int lw = (f >= 4 && f <= 6) ? 46 : (f == 8 ? w * 3 / 4 : w);
+            int wl = left + ((f >= 4 && f <= 6) ? 2 : 0), wr = c ? wl + lw + 3 : wl;
+            for (int y = top; y < top + ch[f]; y++)
+                for (int x = left; x < left + cw[f]; x++)
+                    if ((x < wl || x >= wr) && ImagePixelAlpha(sheet, x, y) > 0) stray++;
+        }
+        EXPECT_EQ(stray, 0) << sheets[f];
+    }
+    Image strip = LoadImage("data/texts/numbers1.png");
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(ImageWidth(strip), 192);
+    EXPECT_EQ(ImageHeight(strip), 30);
 }
