@@ -88,45 +88,42 @@ int butt(int x, int y, int a, int l) {
     return result;
 }
 
-int butt2(int x, int y, int a, int l, const std::string& s) {
+namespace {
+
+// The captioned buttons: hit box of half the picture less `inset` on every
+// side around (x, y); face and caption drawn at (x, drawy).
+int Captioned(const Image& img, int x, float y, float drawy, int inset, int l, const std::string& s, int font,
+              int k) {
     int hc, g, b;
     GetColor(hc, g, b);
     double al = GetAlpha();
-    const Image& img = Slot(ddbutt2, 11, a);
-    int w = ImageWidth(img) / 2, h = ImageHeight(img) / 2;
-    bool over = x - w < mx && mx < x + w && y - h < my && my < y + h;
+    int w = ImageWidth(img) / 2 - inset, h = ImageHeight(img) / 2 - inset;
+    bool over = x - w < mx && mx < x + w && double(y) - h < my && double(my) < double(y) + h;
     int result = React(over, x, l);
     SetScale(1, 1);
     Tint(hc, l);
-    int font = (a == 1 || a == 3 || a == 9) ? 2 : 1;
-    int k = a == 9 ? -17 : -21;
-    FaceAndCaption(img, x, float(y), result, s, font, k, al);
+    FaceAndCaption(img, x, drawy, result, s, font, k, al);
     SetColor(hc, hc, hc);
     SetAlpha(al);
     return result;
 }
 
+}  // namespace
+
+int butt2(int x, int y, int a, int l, const std::string& s) {
+    int font = (a == 1 || a == 3 || a == 9) ? 2 : 1;
+    int k = a == 9 ? -17 : -21;
+    return Captioned(Slot(ddbutt2, 11, a), x, float(y), float(y), 0, l, s, font, k);
+}
+
 int butt3(int x, float y, int a, int l, const std::string& s) {
-    int hc, g, b;
-    GetColor(hc, g, b);
-    double al = GetAlpha();
-    const Image& img = Slot(ddbutt3, 11, a);
-    int w = ImageWidth(img) / 2 - 10, h = ImageHeight(img) / 2 - 10;
     double deg = double(frame * 5 + x * 88) + double(y) * 88.0;
     float bob = float(2.0 * std::sin(deg * M_PI / 180.0));
-    bool over = x - w < mx && mx < x + w && double(y) - h < my && double(my) < double(y) + h;
-    int result = React(over, x, l);
-    float yy = float(double(y) + double(bob));
-    SetScale(1, 1);
-    Tint(hc, l);
     int font = (a == 1 || a == 3) ? 2 : 1;
     int k = -22;
     if (a == 6 || a == 7) k = 48;
     if (a == 8) k = 55;
-    FaceAndCaption(img, x, yy, result, s, font, k, al);
-    SetColor(hc, hc, hc);
-    SetAlpha(al);
-    return result;
+    return Captioned(Slot(ddbutt3, 11, a), x, y, float(double(y) + double(bob)), 10, l, s, font, k);
 }
 
 MARINDEL_REG(ddcoll3, ::marindel::GlobalType::Image);
