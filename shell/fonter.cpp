@@ -133,16 +133,7 @@ int initfonts() {
 
 int loadfonts() {
     initfonts();
-    static const char* const sheets[9] = {"",
-                                          "data/texts/font26.png",
-                                          "data/texts/font26b.png",
-                                          "data/texts/font26c.png",
-                                          "data/texts/font40.png",
-                                          "data/texts/font40b.png",
-                                          "data/texts/font40c.png",
-                                          "data/texts/font26d.png",
-                                          "data/texts/font17.png"};
-    for (int i = 1; i <= 8; i++) ddfont[i] = LoadImage(sheets[i]);
+    for (int i = 1; i <= 8; i++) ddfont[i] = LoadImage(fontsheet[i]);
     ddnumbers[1] = LoadImage("data/texts/numbers1.png");
     return 0;
 }

@@ -29,6 +29,10 @@ extern int letterh[19][10001];     // window height (the font's cell height)
 extern int letterw2[19][10001];    // advance to the next pen position
 
 extern Image ddfont[19];           // font sheets, slots 1..8
+constexpr const char* fontsheet[9] = {"",                       // the sheet files of fonts 1..8
+                                      "data/texts/font26.png",  "data/texts/font26b.png", "data/texts/font26c.png",
+                                      "data/texts/font40.png",  "data/texts/font40b.png", "data/texts/font40c.png",
+                                      "data/texts/font26d.png", "data/texts/font17.png"};
 extern Image ddnumbers[3];         // digit strip, slot 1
 
 // ---- glyph queue

@@ -207,19 +207,10 @@ TEST(TextNumbers, PlayTime) {
 TEST(FontSheets, InkStaysInsideGlyphWindows) {
     testutil::HeadlessDisplay();
     initfonts();
-    const char* sheets[9] = {"",
-                             "data/texts/font26.png",
-                             "data/texts/font26b.png",
-                             "data/texts/font26c.png",
-                             "data/texts/font40.png",
-                             "data/texts/font40b.png",
-                             "data/texts/font40c.png",
-                             "data/texts/font26d.png",
-                             "data/texts/font17.png"};
     const int cw[9] = {0, 40, 40, 40, 52, 52, 52, 40, 30}, ch[9] = {0, 40, 40, 40, 53, 53, 53, 40, 30};
     for (int f = 1; f <= 8; f++) {
-        Image sheet = LoadImage(sheets[f]);
-        ASSERT_TRUE(sheet) << sheets[f];
+        Image sheet = LoadImage(fontsheet[f]);
+        ASSERT_TRUE(sheet) << fontsheet[f];
         EXPECT_EQ(ImageWidth(sheet), 29 * cw[f]);
         EXPECT_EQ(ImageHeight(sheet), 15 * ch[f]);
         int stray = 0;
@@ -232,7 +223,7 @@ TEST(FontSheets, InkStaysInsideGlyphWindows) {
                 for (int x = left; x < left + cw[f]; x++)
                     if ((x < wl || x >= wr) && ImagePixelAlpha(sheet, x, y) > 0) stray++;
         }
-        EXPECT_EQ(stray, 0) << sheets[f];
+        EXPECT_EQ(stray, 0) << fontsheet[f];
     }
     Image strip = LoadImage("data/texts/numbers1.png");
     ASSERT_TRUE(strip);
