@@ -1,4 +1,4 @@
-// Floating messages and button widgets.
+// Floating messages, button widgets and the pause overlay's texts.
 #include <gtest/gtest.h>
 
 #include "adventure/menu.h"
@@ -8,6 +8,7 @@
 #include "shell/fonter.h"
 #include "shell/marindel.h"
 #include "shell/meldungen.h"
+#include "tests/harness_run.h"
 #include "tests/platform_test_util.h"
 
 using namespace marindel;
@@ -172,4 +173,28 @@ TEST_F(Buttons, SliderKnobSequence) {
     fireleft = 1;
     EXPECT_EQ(butt(400, 300, bnmove2, 2), 0);
     EXPECT_EQ(fireleft, 1);
+}
+
+TEST(PauseOverlay, ShowsTheTwoPauseTextsInTheRealGame) {
+    using namespace testing_harness;
+    testutil::HeadlessDisplay();
+    std::string home = FreshDir("text-pause");
+    WriteScript(home + "/script.txt", "60 focus lost\n70 focus gained\n");
+    RunResult r =
+        RunPlay("--home " + home + " --frames 90 --script " + home + "/script.txt --shot 85:" + home + "/paused.png");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Image paused = LoadImage(home + "/paused.png");
+    ASSERT_TRUE(paused);
+    // Bright ink in the title line (font 4, y 354) and the hint line (font 1, y 404).
+    auto bright = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            for (int x = 380; x < 644; x++) {
+                uint32_t p = ImagePixelARGB(paused, x, y);
+                if (((p >> 16) & 255) > 180 && ((p >> 8) & 255) > 120) n++;
+            }
+        return n;
+    };
+    EXPECT_GT(bright(354, 400), 200);
+    EXPECT_GT(bright(404, 435), 100);
 }
