@@ -170,7 +170,13 @@ void MixChannel(Channel& c, float* out, size_t frames) {
 void MixAll(float* out, size_t frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     for (Channel& c : M().chans) MixChannel(c, out, frames);
-    for (size_t i = 0; i < 2 * frames; i++) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    // Many effects at once: above 0.8 the sum bends softly toward 1
+    // instead of clipping.
+    for (size_t i = 0; i < 2 * frames; i++) {
+        float x = out[i];
+        if (x > 0.8f) out[i] = 0.8f + 0.2f * std::tanh((x - 0.8f) * 5.0f);
+        else if (x < -0.8f) out[i] = -0.8f - 0.2f * std::tanh((-x - 0.8f) * 5.0f);
+    }
 }
 
 void Callback(void*, Uint8* stream, int len) {

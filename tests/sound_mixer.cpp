@@ -62,7 +62,7 @@ TEST_F(Mixer, VolumeClampedAndPanKeepsConstantPower) {
     }
 }
 
-TEST_F(Mixer, ChannelsAddUpAndACuedChannelIsSilent) {
+TEST_F(Mixer, ChannelsAddUpSoftlyAndACuedChannelIsSilent) {
     Sound a = Constant(0.25f, 16), b = Constant(0.125f, 16);
     int ca = CueSound(a);
     int cb = CueSound(b);
@@ -73,6 +73,17 @@ TEST_F(Mixer, ChannelsAddUpAndACuedChannelIsSilent) {
     EXPECT_FLOAT_EQ(Mix(1)[0], 0.25f);
     PlaySound(b, cb);
     EXPECT_FLOAT_EQ(Mix(1)[0], 0.375f);
+
+    // Loud effects on top of each other bend below full scale, never past it.
+    Sound loud = Constant(0.3f, 16);
+    float last = 0.0f;
+    for (int i = 0; i < 4; i++) {
+        SetChannelPan(PlaySound(loud, 0), -1);
+        float now = Mix(1)[0];
+        EXPECT_GT(now, last);
+        EXPECT_LT(now, 1.0f);
+        last = now;
+    }
 }
 
 TEST_F(Mixer, LoopingSoundWrapsAndPlainSoundEnds) {
