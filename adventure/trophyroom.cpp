@@ -13,5 +13,6 @@ int insttrophyroom() {
 }
 
 int showtrophyroom() { return 0; }
+int loadtrophystuff() { return 0; }
 
 }  // namespace marindel

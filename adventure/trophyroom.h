@@ -4,5 +4,6 @@ namespace marindel {
 
 int insttrophyroom();
 int showtrophyroom();
+int loadtrophystuff();
 
 }  // namespace marindel
