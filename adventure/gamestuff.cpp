@@ -20,7 +20,6 @@ int loadgamestuff() {
 
 int loadbesttimes(int) { return 0; }
 int savebesttimes() { return 0; }
-int trophycheck(int) { return 0; }
 int inctime() { return 0; }
 
 REG_INT(trophywin);
