@@ -84,17 +84,19 @@ int loadload() {
     return 0;
 }
 
-int reload_menu_BG() {
-    ddtitelbg1.reset();
-    int n = 0;  // 0: the background for no profile or a finished adventure
+// The background of the stage the active profile plays next; the general
+// one without a profile or once the adventure is finished.
+std::string menubgpath() {
     if (aktplayer >= 1 && aktplayer <= 15) {
         int p = playernextlevel[aktplayer];
-        if (p >= 1 && p <= 120) n = (p - 1) / 10 + 1;
+        if (p >= 1 && p <= 120) return "data/bg/bg" + Str((p - 1) / 10 + 1) + ".jpg";
     }
-    if (n == 0)
-        ddtitelbg1 = LoadImage("data/bg/menubgalt.jpg");
-    else
-        ddtitelbg1 = LoadImage("data/bg/bg" + Str(n) + ".jpg");
+    return "data/bg/menubgalt.jpg";
+}
+
+int reload_menu_BG() {
+    ddtitelbg1.reset();
+    ddtitelbg1 = LoadImage(menubgpath());
     return 0;
 }
 

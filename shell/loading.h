@@ -52,6 +52,7 @@ extern LoadStep loadschedule[11];  // steps 0..9 in order of running; slot 10 en
 
 int loadload();
 int reload_menu_BG();
+std::string menubgpath();    // the menu background reload_menu_BG loads
 int readintrosettings();
 int instroka(int w);
 int showroka();
