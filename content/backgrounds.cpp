@@ -291,8 +291,8 @@ static void Plantlife(cairo_t* cr, const Mood& m, Rng& rng) {
             break;
         case Plants::Corals:
             for (int i = 0; i < 10; i++)
-                Coral(cr, SideX(rng), rng.range(705, 760), Mix(m.plant, m.plant2, rng.uniform()),
-                      rng.range(1.4, 2.4), rng);
+                Coral(cr, SideX(rng), rng.range(705, 760), Mix(m.plant, m.plant2, rng.uniform()), rng.range(1.4, 2.4),
+                      rng);
             Seagrass(cr, m, rng, 4);
             break;
         case Plants::Rocks:
@@ -301,11 +301,10 @@ static void Plantlife(cairo_t* cr, const Mood& m, Rng& rng) {
             Seagrass(cr, m, rng, 5);
             break;
         case Plants::Fans:
-            for (int i = 0; i < 5; i++)
-                Rock(cr, SideX(rng), 775, rng.range(90, 180), rng.range(50, 110), m.far, rng);
+            for (int i = 0; i < 5; i++) Rock(cr, SideX(rng), 775, rng.range(90, 180), rng.range(50, 110), m.far, rng);
             for (int i = 0; i < 7; i++)
-                Fan(cr, SideX(rng), rng.range(710, 750), Mix(m.plant, m.plant2, rng.uniform()),
-                    rng.range(60, 120), rng);
+                Fan(cr, SideX(rng), rng.range(710, 750), Mix(m.plant, m.plant2, rng.uniform()), rng.range(60, 120),
+                    rng);
             break;
         case Plants::Chimneys:
             for (int i = 0; i < 5; i++) Chimney(cr, SideX(rng), rng.range(120, 300), m, rng);
@@ -408,51 +407,64 @@ void PaintScene(cairo_t* cr, const Mood& m) {
 // The twelve stage moods, in the order of the journey.
 static const Mood kStages[12] = {
     // 1 sunny lagoon
-    {0x7fe3e6, 0x2fb5c8, 0x137a9a, 0xfffbe0, 1.0, 0xf2dfa8, 0xc8ad72, 0x3a8fa0, 0x6fcf7a, 0x3f9e5a,
-     Plants::Seagrass, 0, 0, 0, 101},
+    {0x7fe3e6, 0x2fb5c8, 0x137a9a, 0xfffbe0, 1.0, 0xf2dfa8, 0xc8ad72, 0x3a8fa0, 0x6fcf7a, 0x3f9e5a, Plants::Seagrass, 0,
+     0, 0, 101},
     // 2 seagrass meadow in the morning
-    {0x9fe6cf, 0x4ab8a2, 0x1d7f78, 0xfff4d0, 0.9, 0xe2d39a, 0xae9a62, 0x3f8c7a, 0x8ad36a, 0x4a9a3c,
-     Plants::Seagrass, 0, 0, 0, 202},
+    {0x9fe6cf, 0x4ab8a2, 0x1d7f78, 0xfff4d0, 0.9, 0xe2d39a, 0xae9a62, 0x3f8c7a, 0x8ad36a, 0x4a9a3c, Plants::Seagrass, 0,
+     0, 0, 202},
     // 3 coral garden
-    {0x86e0f0, 0x34a9d0, 0x16689e, 0xfffaf0, 1.0, 0xf5e2b8, 0xcfb07e, 0x3b7fa8, 0xff8a7a, 0xffb05a,
-     Plants::Corals, 0, 0, 0, 303},
+    {0x86e0f0, 0x34a9d0, 0x16689e, 0xfffaf0, 1.0, 0xf5e2b8, 0xcfb07e, 0x3b7fa8, 0xff8a7a, 0xffb05a, Plants::Corals, 0,
+     0, 0, 303},
     // 4 kelp forest
-    {0x9cd3a6, 0x4a9a80, 0x1f5e56, 0xf2ffd8, 0.8, 0xcbbf8a, 0x8f8558, 0x2f6a58, 0x9bb84a, 0x5d7a2a,
-     Plants::Kelp, 0, 0, 0, 404},
+    {0x9cd3a6, 0x4a9a80, 0x1f5e56, 0xf2ffd8, 0.8, 0xcbbf8a, 0x8f8558, 0x2f6a58, 0x9bb84a, 0x5d7a2a, Plants::Kelp, 0, 0,
+     0, 404},
     // 5 rocky reef with sea fans
-    {0x7cc8ef, 0x3186c8, 0x1a4f92, 0xeef8ff, 0.9, 0xd8cfb6, 0x9a9078, 0x2e5d8a, 0xc77ad8, 0x8a5ab8,
-     Plants::Fans, 0, 0, 0, 505},
+    {0x7cc8ef, 0x3186c8, 0x1a4f92, 0xeef8ff, 0.9, 0xd8cfb6, 0x9a9078, 0x2e5d8a, 0xc77ad8, 0x8a5ab8, Plants::Fans, 0, 0,
+     0, 505},
     // 6 golden evening
-    {0xffc98a, 0x4aa6b0, 0x1a5a7c, 0xffd79a, 0.9, 0xe8c890, 0xa88a5a, 0x3a5f74, 0xff9a6a, 0xf2c04a,
-     Plants::Corals, 0, 0, 0, 606},
+    {0xffc98a, 0x4aa6b0, 0x1a5a7c, 0xffd79a, 0.9, 0xe8c890, 0xa88a5a, 0x3a5f74, 0xff9a6a, 0xf2c04a, Plants::Corals, 0,
+     0, 0, 606},
     // 7 twilight canyon
-    {0x9a9ae0, 0x4a5aa8, 0x23285e, 0xe0d8ff, 0.6, 0xb0a8c0, 0x6e6888, 0x2a2a58, 0x7a8ad0, 0x4a4a8a,
-     Plants::Rocks, 12, 0xb8c8ff, 0, 707},
+    {0x9a9ae0, 0x4a5aa8, 0x23285e, 0xe0d8ff, 0.6, 0xb0a8c0, 0x6e6888, 0x2a2a58, 0x7a8ad0, 0x4a4a8a, Plants::Rocks, 12,
+     0xb8c8ff, 0, 707},
     // 8 open sea with sandy banks (the map)
-    {0x8ae8ff, 0x38b8e8, 0x1a7ab8, 0xffffff, 1.0, 0xf8e8bc, 0xd2b884, 0x4a9ac0, 0x7ad89a, 0x4aa88a,
-     Plants::Seagrass, 0, 0, 0, 808},
+    {0x8ae8ff, 0x38b8e8, 0x1a7ab8, 0xffffff, 1.0, 0xf8e8bc, 0xd2b884, 0x4a9ac0, 0x7ad89a, 0x4aa88a, Plants::Seagrass, 0,
+     0, 0, 808},
     // 9 deep blue
-    {0x3a7ac8, 0x1a4890, 0x0e2458, 0xc8e0ff, 0.55, 0x8e98b0, 0x5a6280, 0x1a2e60, 0x4a7ab0, 0x2a4a80,
-     Plants::Fans, 40, 0x9ae8ff, 0, 909},
+    {0x3a7ac8, 0x1a4890, 0x0e2458, 0xc8e0ff, 0.55, 0x8e98b0, 0x5a6280, 0x1a2e60, 0x4a7ab0, 0x2a4a80, Plants::Fans, 40,
+     0x9ae8ff, 0, 909},
     // 10 moonlit night with glowing jellies
-    {0x3a4a8a, 0x1e2a64, 0x10163e, 0xdde6ff, 0.5, 0x7a7c98, 0x4a4c68, 0x1a1e48, 0x5ad0c8, 0x2a7a8a,
-     Plants::Kelp, 70, 0xff9ae0, 0, 1010},
+    {0x3a4a8a, 0x1e2a64, 0x10163e, 0xdde6ff, 0.5, 0x7a7c98, 0x4a4c68, 0x1a1e48, 0x5ad0c8, 0x2a7a8a, Plants::Kelp, 70,
+     0xff9ae0, 0, 1010},
     // 11 volcanic vents
-    {0x4a8a8a, 0x2a4a54, 0x1e1e28, 0xffe0b8, 0.45, 0x6e5a50, 0x44363a, 0x2a2a30, 0xffa040, 0x3a3036,
-     Plants::Chimneys, 25, 0xffc070, 0xff6a2a, 1111},
+    {0x4a8a8a, 0x2a4a54, 0x1e1e28, 0xffe0b8, 0.45, 0x6e5a50, 0x44363a, 0x2a2a30, 0xffa040, 0x3a3036, Plants::Chimneys,
+     25, 0xffc070, 0xff6a2a, 1111},
     // 12 the pearl abyss
-    {0x2a5a88, 0x12305e, 0x0c1436, 0xc0f0ff, 0.45, 0x5a6480, 0x343a58, 0x141c40, 0x8af0ff, 0xd08aff,
-     Plants::Crystals, 90, 0x9af8ff, 0x4a2a8a, 1212},
+    {0x2a5a88, 0x12305e, 0x0c1436, 0xc0f0ff, 0.45, 0x5a6480, 0x343a58, 0x141c40, 0x8af0ff, 0xd08aff, Plants::Crystals,
+     90, 0x9af8ff, 0x4a2a8a, 1212},
 };
 
-static void SaveScene(const Context& ctx, const Mood& m, const std::string& rel) {
-    // Every background is the frame's size: 1024 x 768.
+void SaveFrameJpeg(const Context& ctx, const std::string& rel, const std::function<void(cairo_t*)>& draw) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1024, 768);
     cairo_t* cr = cairo_create(s);
-    PaintScene(cr, m);
+    draw(cr);
     cairo_destroy(cr);
     SaveJpeg(s, OutPath(ctx, rel));
     cairo_surface_destroy(s);
+}
+
+void SavePicture(const Context& ctx, int w, int h, const std::string& rel, const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* s = NewSurface(w, h);
+    cairo_t* cr = cairo_create(s);
+    draw(cr);
+    cairo_destroy(cr);
+    SavePng(s, OutPath(ctx, rel));
+    cairo_surface_destroy(s);
+}
+
+// Every background is the frame's size: 1024 x 768.
+static void SaveScene(const Context& ctx, const Mood& m, const std::string& rel) {
+    SaveFrameJpeg(ctx, rel, [&](cairo_t* cr) { PaintScene(cr, m); });
 }
 
 BUILD_STEP("backgrounds") {

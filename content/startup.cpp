@@ -29,8 +29,7 @@ static cairo_font_face_t* Face(const char* path) {
 }
 
 // Path of a text centred at (cx, baseline y).
-static void CentredTextPath(cairo_t* cr, const char* font, double size, const std::string& text, double cx,
-                            double y) {
+static void CentredTextPath(cairo_t* cr, const char* font, double size, const std::string& text, double cx, double y) {
     cairo_font_face_t* f = Face(font);
     cairo_set_font_face(cr, f);
     cairo_set_font_size(cr, size);
@@ -125,10 +124,7 @@ static void DrawLogo(cairo_t* cr) {
 }
 
 // The studio page: "Veldrisk" under a nautilus emblem on deep water.
-static void StudioPage(const Context& ctx) {
-    // 1024 x 768, the frame's size.
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1024, 768);
-    cairo_t* cr = cairo_create(s);
+static void StudioPage(cairo_t* cr) {
     cairo_pattern_t* g = cairo_pattern_create_radial(512, 330, 40, 512, 384, 700);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.09, 0.36, 0.46);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.02, 0.08, 0.15);
@@ -144,8 +140,10 @@ static void StudioPage(const Context& ctx) {
         for (double t = 0; t < 4.2 * M_PI; t += 0.05) {
             double r = 8 * std::exp(0.19 * t);
             double x = r * std::cos(t), y = r * std::sin(t);
-            if (t == 0) cairo_move_to(cr, x, y);
-            else cairo_line_to(cr, x, y);
+            if (t == 0)
+                cairo_move_to(cr, x, y);
+            else
+                cairo_line_to(cr, x, y);
         }
         if (k == 0) {
             cairo_set_line_width(cr, 20);
@@ -178,18 +176,12 @@ static void StudioPage(const Context& ctx) {
     CentredTextPath(cr, kRoundRegular, 26, "games from the deep", 512, 600);
     cairo_set_source_rgba(cr, 0.70, 0.88, 0.92, 0.9);
     cairo_fill(cr);
-    cairo_destroy(cr);
-    SaveJpeg(s, OutPath(ctx, "data/branding/veldrisk.jpg"));
-    cairo_surface_destroy(s);
 }
 
 // The page that presents the game: the title over a bright reef.
-static void TitlePage(const Context& ctx) {
-    // 1024 x 768, the frame's size.
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1024, 768);
-    cairo_t* cr = cairo_create(s);
-    Mood m{0x94ecf4, 0x34a9d0, 0x16689e, 0xfffaf0, 1.0, 0xf5e2b8, 0xcfb07e, 0x3b7fa8, 0xff8a7a, 0xffb05a,
-           Plants::Corals, 0, 0, 0, 31337};
+static void TitlePage(cairo_t* cr) {
+    Mood m{0x94ecf4, 0x34a9d0, 0x16689e,       0xfffaf0, 1.0, 0xf5e2b8, 0xcfb07e, 0x3b7fa8,
+           0xff8a7a, 0xffb05a, Plants::Corals, 0,        0,   0,        31337};
     PaintScene(cr, m);
     cairo_save(cr);
     cairo_translate(cr, 512 - 280 * 1.3, 300 - 150 * 1.3);
@@ -200,41 +192,34 @@ static void TitlePage(const Context& ctx) {
     cairo_set_source_rgba(cr, 0.02, 0.18, 0.30, 0.55);
     cairo_fill(cr);
     for (int pass = 0; pass < 2; pass++) {
-        CentredTextPath(cr, kRoundBold, 30, "An underwater puzzle adventure", 512 + (pass ? 0 : 2), 500 + (pass ? 0 : 3));
-        if (pass == 0) cairo_set_source_rgba(cr, 0.02, 0.15, 0.25, 0.6);
-        else cairo_set_source_rgb(cr, 1.0, 0.98, 0.9);
+        CentredTextPath(cr, kRoundBold, 30, "An underwater puzzle adventure", 512 + (pass ? 0 : 2),
+                        500 + (pass ? 0 : 3));
+        if (pass == 0)
+            cairo_set_source_rgba(cr, 0.02, 0.15, 0.25, 0.6);
+        else
+            cairo_set_source_rgb(cr, 1.0, 0.98, 0.9);
         cairo_fill(cr);
     }
-    cairo_destroy(cr);
-    SaveJpeg(s, OutPath(ctx, "data/branding/marindel.jpg"));
-    cairo_surface_destroy(s);
 }
 
 BUILD_STEP("startup_splash") {
-    WriteText(OutPath(ctx, "data/branding/splashconfig.txt"),
-              ReadText(ctx.sources + "/branding/splashconfig.txt"));
-    StudioPage(ctx);
-    TitlePage(ctx);
+    WriteText(OutPath(ctx, "data/branding/splashconfig.txt"), ReadText(ctx.sources + "/branding/splashconfig.txt"));
+    // both pages 1024 x 768, the frame's size
+    SaveFrameJpeg(ctx, "data/branding/veldrisk.jpg", StudioPage);
+    SaveFrameJpeg(ctx, "data/branding/marindel.jpg", TitlePage);
 }
 
 BUILD_STEP("startup_logo") {
     // 560 x 300: drawn at scale 1.2 to 0.8, centred.
-    cairo_surface_t* s = NewSurface(560, 300);
-    cairo_t* cr = cairo_create(s);
-    DrawLogo(cr);
-    cairo_destroy(cr);
-    SavePng(s, OutPath(ctx, "data/ui/logo3.png"));
-    cairo_surface_destroy(s);
+    SavePicture(ctx, 560, 300, "data/ui/logo3.png", DrawLogo);
 }
 
 // The load bar. The filling is centred at x 512 and revealed from the left
 // up to x 960, so it is 896 wide (x 64..960); the empty bar frames it and the
 // backing lies under both and the caption.
 BUILD_STEP("startup_loadbar") {
-    {
-        // backing: 1000 x 96, centred 20 px above the bar
-        cairo_surface_t* s = NewSurface(1000, 96);
-        cairo_t* cr = cairo_create(s);
+    // backing: 1000 x 96, centred 20 px above the bar
+    SavePicture(ctx, 1000, 96, "data/ui/loaduidown.png", [](cairo_t* cr) {
         RoundedRect(cr, 4, 4, 992, 120, 30);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 96);
         cairo_pattern_add_color_stop_rgba(g, 0, 0.10, 0.42, 0.55, 0.80);
@@ -247,14 +232,9 @@ BUILD_STEP("startup_loadbar") {
         cairo_stroke(cr);
         // a row of small bubbles along the top rim
         for (int i = 0; i < 12; i++) Bubble(cr, 60 + i * 80, 14, 4 + (i % 3), 0.8);
-        cairo_destroy(cr);
-        SavePng(s, OutPath(ctx, "data/ui/loaduidown.png"));
-        cairo_surface_destroy(s);
-    }
-    {
-        // empty bar: 916 x 44, a glass tube whose inside (896 x 32) matches the filling
-        cairo_surface_t* s = NewSurface(916, 44);
-        cairo_t* cr = cairo_create(s);
+    });
+    // empty bar: 916 x 44, a glass tube whose inside (896 x 32) matches the filling
+    SavePicture(ctx, 916, 44, "data/ui/loadbar.png", [](cairo_t* cr) {
         RoundedRect(cr, 2, 2, 912, 40, 20);
         cairo_set_source_rgba(cr, 0.02, 0.14, 0.22, 0.95);
         cairo_fill_preserve(cr);
@@ -264,14 +244,9 @@ BUILD_STEP("startup_loadbar") {
         RoundedRect(cr, 10, 6, 896, 32, 16);
         cairo_set_source_rgba(cr, 0.05, 0.25, 0.36, 1.0);
         cairo_fill(cr);
-        cairo_destroy(cr);
-        SavePng(s, OutPath(ctx, "data/ui/loadbar.png"));
-        cairo_surface_destroy(s);
-    }
-    {
-        // filling: 896 x 32 inside a 916 x 44 picture, so it lines up with the empty bar
-        cairo_surface_t* s = NewSurface(916, 44);
-        cairo_t* cr = cairo_create(s);
+    });
+    // filling: 896 x 32 inside a 916 x 44 picture, so it lines up with the empty bar
+    SavePicture(ctx, 916, 44, "data/ui/loadfill.png", [](cairo_t* cr) {
         RoundedRect(cr, 10, 6, 896, 32, 16);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 6, 0, 38);
         cairo_pattern_add_color_stop_rgb(g, 0, 0.70, 1.0, 0.95);
@@ -286,17 +261,12 @@ BUILD_STEP("startup_loadbar") {
         cairo_fill(cr);
         Rng rng(55);
         for (int i = 0; i < 40; i++) Bubble(cr, rng.range(24, 892), rng.range(18, 32), rng.range(2, 4), 0.9);
-        cairo_destroy(cr);
-        SavePng(s, OutPath(ctx, "data/ui/loadfill.png"));
-        cairo_surface_destroy(s);
-    }
+    });
 }
 
 BUILD_STEP("startup_effects") {
-    {
-        // glow: 128 x 128, a soft round light
-        cairo_surface_t* s = NewSurface(128, 128);
-        cairo_t* cr = cairo_create(s);
+    // glow: 128 x 128, a soft round light
+    SavePicture(ctx, 128, 128, "data/effects/logoglow.png", [](cairo_t* cr) {
         cairo_pattern_t* g = cairo_pattern_create_radial(64, 64, 0, 64, 64, 63);
         cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 1.0, 0.92, 1.0);
         cairo_pattern_add_color_stop_rgba(g, 0.25, 1.0, 0.95, 0.70, 0.75);
@@ -305,36 +275,30 @@ BUILD_STEP("startup_effects") {
         cairo_set_source(cr, g);
         cairo_paint(cr);
         cairo_pattern_destroy(g);
-        cairo_destroy(cr);
-        SavePng(s, OutPath(ctx, "data/effects/logoglow.png"));
-        cairo_surface_destroy(s);
-    }
+    });
     // Ray fans: beams all around the centre, so some always point down
     // whichever way the picture swings.
     auto rays = [&](int size, int beams, double inner, uint64_t seed, const std::string& rel) {
-        cairo_surface_t* s = NewSurface(size, size);
-        cairo_t* cr = cairo_create(s);
-        double c = size / 2.0, len = size / 2.0 - 2;
-        Rng rng(seed);
-        for (int i = 0; i < beams; i++) {
-            double a = i * 2 * M_PI / beams + rng.range(-0.12, 0.12);
-            double w = rng.range(0.05, 0.11);
-            double l = len * rng.range(0.75, 1.0);
-            cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, l);
-            cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 1.0, 0.95, 0.0);
-            cairo_pattern_add_color_stop_rgba(g, inner, 0.92, 1.0, 1.0, 0.85);
-            cairo_pattern_add_color_stop_rgba(g, 0.6, 0.65, 0.95, 1.0, 0.45);
-            cairo_pattern_add_color_stop_rgba(g, 1, 0.5, 0.9, 1.0, 0.0);
-            cairo_move_to(cr, c, c);
-            cairo_arc(cr, c, c, l, a - w, a + w);
-            cairo_close_path(cr);
-            cairo_set_source(cr, g);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
-        }
-        cairo_destroy(cr);
-        SavePng(s, OutPath(ctx, rel));
-        cairo_surface_destroy(s);
+        SavePicture(ctx, size, size, rel, [&](cairo_t* cr) {
+            double c = size / 2.0, len = size / 2.0 - 2;
+            Rng rng(seed);
+            for (int i = 0; i < beams; i++) {
+                double a = i * 2 * M_PI / beams + rng.range(-0.12, 0.12);
+                double w = rng.range(0.05, 0.11);
+                double l = len * rng.range(0.75, 1.0);
+                cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, l);
+                cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 1.0, 0.95, 0.0);
+                cairo_pattern_add_color_stop_rgba(g, inner, 0.92, 1.0, 1.0, 0.85);
+                cairo_pattern_add_color_stop_rgba(g, 0.6, 0.65, 0.95, 1.0, 0.45);
+                cairo_pattern_add_color_stop_rgba(g, 1, 0.5, 0.9, 1.0, 0.0);
+                cairo_move_to(cr, c, c);
+                cairo_arc(cr, c, c, l, a - w, a + w);
+                cairo_close_path(cr);
+                cairo_set_source(cr, g);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
+            }
+        });
     };
     // large rays: 800 x 800; at scale 2 and centre (512, -300) the beams
     // reach about 500 px into the frame
