@@ -375,6 +375,35 @@ static void GlowDots(cairo_t* cr, const Mood& m, Rng& rng) {
     }
 }
 
+// A jellyfish: a glowing bell with trailing tentacles.
+static void Jelly(cairo_t* cr, double x, double y, double r, uint32_t c, Rng& rng) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r * 2.6);
+    Stop(g, 0, c, 0.35);
+    Stop(g, 1, c, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, x, y, r * 2.6, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = 0; k < 5; k++) {
+        double tx = x - r * 0.7 + k * r * 0.35, len = r * rng.range(1.6, 2.6);
+        cairo_move_to(cr, tx, y);
+        cairo_curve_to(cr, tx + r * 0.3, y + len * 0.3, tx - r * 0.3, y + len * 0.6, tx + r * 0.1, y + len);
+        cairo_set_line_width(cr, 1.6);
+        SetRGBA(cr, Mix(c, 0xffffff, 0.4), 0.55);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, x - r, y);
+    cairo_curve_to(cr, x - r, y - r * 1.3, x + r, y - r * 1.3, x + r, y);
+    cairo_curve_to(cr, x + r * 0.5, y + r * 0.2, x - r * 0.5, y + r * 0.2, x - r, y);
+    cairo_pattern_t* b = cairo_pattern_create_linear(0, y - r, 0, y);
+    Stop(b, 0, Mix(c, 0xffffff, 0.6), 0.85);
+    Stop(b, 1, c, 0.6);
+    cairo_set_source(cr, b);
+    cairo_fill(cr);
+    cairo_pattern_destroy(b);
+}
+
 static void Vignette(cairo_t* cr) {
     cairo_pattern_t* g = cairo_pattern_create_radial(512, 384, 300, 512, 384, 720);
     cairo_pattern_add_color_stop_rgba(g, 0, 0, 0.02, 0.06, 0);
@@ -400,6 +429,7 @@ void PaintScene(cairo_t* cr, const Mood& m) {
     }
     Shells(cr, m, rng);
     if (m.glowDots) GlowDots(cr, m, rng);
+    for (int i = 0; i < m.jellies; i++) Jelly(cr, SideX(rng), rng.range(120, 480), rng.range(14, 26), m.glowColour, rng);
     Bubbles(cr, rng, 4);
     Vignette(cr);
 }
@@ -468,7 +498,12 @@ static void SaveScene(const Context& ctx, const Mood& m, const std::string& rel)
 }
 
 BUILD_STEP("backgrounds") {
-    for (int i = 0; i < 12; i++) SaveScene(ctx, kStages[i], "data/bg/bg" + std::to_string(i + 1) + ".jpg");
+    for (int i = 0; i < 12; i++) {
+        Mood m = kStages[i];
+        if (i + 1 == 10) m.jellies = 5;  // the moonlit night
+        if (i + 1 == 12) m.jellies = 2;
+        SaveScene(ctx, m, "data/bg/bg" + std::to_string(i + 1) + ".jpg");
+    }
     // The menu without a profile (or after the whole journey): a bright reef.
     Mood menu = kStages[2];
     menu.plants = Plants::Corals;

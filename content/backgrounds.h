@@ -25,6 +25,7 @@ struct Mood {
     uint32_t glowColour;
     uint32_t bottomGlow;  // a warm glow from below (0 none)
     uint64_t seed;
+    int jellies = 0;            // glowing jellyfish drifting at the sides
 };
 
 // Paints a full 1024 x 768 scene; the middle is kept calm.
