@@ -300,9 +300,6 @@ TEST_F(PlatformImages, CollideUnderScaleAndRotation) {
     }
 }
 
-}  // namespace
-}  // namespace marindel
-
 TEST_F(PlatformImages, TransformedPicturesKeepToTheClipRectangle) {
     Image big = Solid(dir, "big.png", 40, 40);
     MidHandleImage(big);
@@ -321,3 +318,6 @@ TEST_F(PlatformImages, TransformedPicturesKeepToTheClipRectangle) {
     EXPECT_EQ(ScreenPixelARGB(120, 105), kBlack);
     EXPECT_EQ(ScreenPixelARGB(110, 110), kBlack);
 }
+
+}  // namespace
+}  // namespace marindel
