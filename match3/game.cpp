@@ -10,6 +10,7 @@ namespace marindel {
 int level = 0;
 int winrun = 0;
 int gamerun = 0;
+int loserun = 0;
 
 int instgame() {
     showalt = show;
@@ -21,9 +22,11 @@ int instgame() {
 
 int showgame() { return 0; }
 int loadmatch3stuff() { return 0; }
+int load_for_preview_match3() { return 0; }
 
 REG_INT(level);
 REG_INT(winrun);
 REG_INT(gamerun);
+REG_INT(loserun);
 
 }  // namespace marindel
