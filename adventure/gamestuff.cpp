@@ -48,7 +48,6 @@ int loadgamestuff() {
 
 int loadbesttimes(int) { return 0; }
 int savebesttimes() { return 0; }
-int trophycheck(int) { return 0; }
 
 int inctime() {
     int h = TimerTicks(timetimer);

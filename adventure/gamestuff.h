@@ -23,7 +23,6 @@ extern int oldticks;                  // 1 Hz tick count at which inctime last c
 int loadgamestuff();
 int loadbesttimes(int how);
 int savebesttimes();
-int trophycheck(int n);
 int inctime();
 
 }  // namespace marindel

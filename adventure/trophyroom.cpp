@@ -13,5 +13,6 @@ int insttrophyroom() {
 }
 
 int showtrophyroom() { return 0; }
+int trophycheck(int) { return 0; }
 
 }  // namespace marindel

@@ -18,6 +18,11 @@ struct GlobalEntry {
 };
 
 std::vector<GlobalEntry>& GlobalRegistry();
+// nullptr when no global has that name.
+const GlobalEntry* FindGlobal(const std::string& name);
+// Scalar int globals by name (0 / no effect for unknown names).
+int GetGlobalInt(const std::string& name);
+void SetGlobalInt(const std::string& name, int v);
 
 struct GlobalRegistrar {
     GlobalRegistrar(const char* name, GlobalType type, void* ptr, std::vector<int> dims = {}) {

@@ -1,0 +1,83 @@
+// Running the headless harness from tests and reading its dumps.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace testing_harness {
+
+struct RunResult {
+    int exitCode;
+    std::string output;
+};
+
+inline std::string BuildDir() { return MARINDEL_BUILD_DIR; }
+
+// Runs build/marindel-play with the given arguments (shell-quoted by the
+// caller where needed).
+inline RunResult RunPlay(const std::string& args) {
+    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + BuildDir() + "/marindel-play " + args + " 2>&1";
+    RunResult r{-1, ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    int st = pclose(p);
+    r.exitCode = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    return r;
+}
+
+// A fresh folder under the build folder for one test.
+inline std::string FreshDir(const std::string& name) {
+    std::string d = BuildDir() + "/test-homes/" + name;
+    std::filesystem::remove_all(d);
+    std::filesystem::create_directories(d);
+    return d;
+}
+
+inline void WriteScript(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
+
+inline std::string ReadAll(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+// The scalar globals of a dump, as their JSON text ("1", "-1", "\"Test\"").
+inline std::map<std::string, std::string> DumpGlobals(const std::string& path) {
+    std::map<std::string, std::string> g;
+    std::string text = ReadAll(path);
+    auto start = text.find("\"globals\": {");
+    auto end = text.find("},\n\"tables\"");
+    if (start == std::string::npos || end == std::string::npos) return g;
+    std::istringstream in(text.substr(start, end - start));
+    std::string line;
+    while (std::getline(in, line)) {
+        auto q1 = line.find('"');
+        auto q2 = line.find("\": ", q1 + 1);
+        if (q1 == std::string::npos || q2 == std::string::npos) continue;
+        std::string v = line.substr(q2 + 3);
+        if (!v.empty() && v.back() == ',') v.pop_back();
+        g[line.substr(q1 + 1, q2 - q1 - 1)] = v;
+    }
+    return g;
+}
+
+inline int DumpInt(const std::string& path, const std::string& name) {
+    auto g = DumpGlobals(path);
+    auto it = g.find(name);
+    return it == g.end() ? -12345 : std::stoi(it->second);
+}
+
+}  // namespace testing_harness

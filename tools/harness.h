@@ -1,0 +1,18 @@
+// Pieces of the headless harness shared by its topic files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace harness {
+
+// JSON dump of every scalar global and the named tables.
+void WriteDump(const std::string& path, int frame, const std::vector<std::string>& tables);
+// Profile slot 1 "Test" on adventure level `level` with move type `movetype`,
+// then a fade to the level screen.
+void StartAdventureLevel(int level, int movetype);
+// The bot: reads the board, sends pointer moves and presses.
+void BotBeforeFrame(int frame);
+void BotReport();
+
+}  // namespace harness
