@@ -3,6 +3,8 @@
 #include "shell/loading.h"
 
 #include "adventure/gamestuff.h"
+#include "adventure/map.h"
+#include "match3/game.h"
 #include "adventure/menu.h"
 #include "shell/fader.h"
 #include "shell/fonter.h"
@@ -34,6 +36,9 @@ int showroka() {
 int instload() {
     show = loadd;
     fadein();
+    loadmenustuff();
+    loadmatch3stuff();
+    instleveltypes();
     loadgamestuff();
     return 0;
 }
