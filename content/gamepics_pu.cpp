@@ -3,6 +3,8 @@
 //   1 a rose octopus, 2 a golden pufferfish, 3 an aqua sea turtle,
 //   4 a lilac jellyfish.
 // They sleep in their holder until a pearl of their colour charges them.
+#include <tuple>
+
 #include "content/gamepics_draw.h"
 
 namespace databuild {
@@ -194,15 +196,17 @@ static void Holder(cairo_t* cr, int p, bool lit) {
         cairo_arc(cr, 52, 54, 41, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 0.02, 0.08, 0.14, 0.55);
         cairo_fill(cr);
-        // "z"
-        cairo_select_font_face(cr, "Comfortaa", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        // two little "z" of a sleeper
         cairo_set_source_rgba(cr, 0.8, 0.9, 1, 0.8);
-        cairo_set_font_size(cr, 14);
-        cairo_move_to(cr, 70, 30);
-        cairo_show_text(cr, "z");
-        cairo_set_font_size(cr, 10);
-        cairo_move_to(cr, 79, 22);
-        cairo_show_text(cr, "z");
+        cairo_set_line_width(cr, 1.8);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        for (auto [x, y, w] : {std::tuple{70.0, 20.0, 9.0}, {81.0, 11.0, 6.0}}) {
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + w, y);
+            cairo_line_to(cr, x, y + w);
+            cairo_line_to(cr, x + w, y + w);
+            cairo_stroke(cr);
+        }
     }
     // front lip of the cradle
     cairo_new_path(cr);
