@@ -6,7 +6,7 @@
 
 namespace marindel {
 
-Image ddcoll3, ddcoll, ddscores, ddhelptileexpl, ddhelpstoneexpl, ddskipbuttframe, ddskipbuttfill,
+Image ddcoll, ddscores, ddhelptileexpl, ddhelpstoneexpl, ddskipbuttframe, ddskipbuttfill,
     ddskipbuttempty, ddmenuborder, ddpopupmedium, ddbar, ddplayermenu, ddcreateplayer,
     ddoptionstrack, ddcheckbox, ddhook;
 
@@ -41,7 +41,6 @@ int loadmenustuff() {
 }
 
 #define REG_IMAGE(name, ...) MARINDEL_REG(name, ::marindel::GlobalType::Image, __VA_ARGS__)
-REG_IMAGE(ddcoll3);
 REG_IMAGE(ddcoll);
 REG_IMAGE(ddscores);
 REG_IMAGE(ddhelptileexpl);

@@ -16,6 +16,7 @@
 #include "shell/easysound.h"
 #include "shell/fader.h"
 #include "shell/marindel.h"
+#include "shell/meldungen.h"
 
 namespace marindel {
 

@@ -7,6 +7,7 @@
 #include "match3/game.h"
 #include "match3/game_links.h"
 #include "shell/marindel.h"
+#include "shell/meldungen.h"
 
 namespace marindel {
 
