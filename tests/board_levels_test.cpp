@@ -271,3 +271,28 @@ TEST(BoardRun, PausedTimeCountsOneSecond) {
     EXPECT_GE(seconds, (gamerun - 150) / 40);
     EXPECT_LE(seconds, (gamerun - 150) / 40 + 2);
 }
+
+TEST(BoardRun, SwapLevelOpensWithoutALineOfThree) {
+    std::string home = FreshDir("board-swap");
+    std::string dump = home + "/d.json";
+    // frame 80: the re-roll at the level's 5th frame is done, nothing fell yet
+    auto r = RunPlay("--home " + home + " --seed 9 --level 118 --movetype 3 --frames 80 --dump 80:" + dump +
+                     " --tables itema,itemx,itemy");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_LE(DumpInt(dump, "gamerun"), 50);
+    auto a = DumpTable(dump, "itema"), x = DumpTable(dump, "itemx"), y = DumpTable(dump, "itemy");
+    auto kindat = [&](int px, int py) {
+        for (int i = 1; i <= 150; i++)
+            if (a[i] > 0 && x[i] == px && y[i] == py) return a[i];
+        return 0;
+    };
+    int items = 0;
+    for (int i = 1; i <= 150; i++) {
+        int k = a[i];
+        if (k <= 0 || k >= 999 || k == 6 || k == 7 || k == 18) continue;
+        items++;
+        EXPECT_FALSE(kindat(x[i] - 48, y[i]) == k && kindat(x[i] + 48, y[i]) == k) << "item " << i;
+        EXPECT_FALSE(kindat(x[i], y[i] - 48) == k && kindat(x[i], y[i] + 48) == k) << "item " << i;
+    }
+    EXPECT_GT(items, 60);
+}
