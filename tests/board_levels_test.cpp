@@ -11,6 +11,7 @@
 #include "adventure/map.h"
 #include "adventure/playerstuff.h"
 #include "match3/game.h"
+#include "match3/game_borders.h"
 #include "shell/marindel.h"
 #include "tests/harness_run.h"
 
@@ -71,6 +72,22 @@ bool ReadShipped(int n, Level& l) {
     return true;
 }
 
+// The border piece the board would give the cell (0 none).
+int RimPiece(const Level& l, int i, int j) {
+    static const int dx[8] = {0, 0, -1, 1, -1, 1, -1, 1}, dy[8] = {-1, 1, 0, 0, -1, -1, 1, 1};
+    int piece = 0;
+    for (int rule = 1; rule <= 24; rule++) {
+        bool ok = true;
+        for (int d = 0; d < 8; d++) {
+            bool has = l.cell(i + dx[d], j + dy[d]) && i + dx[d] >= 2 && j + dy[d] >= 2;
+            int want = marindel::borderrules[rule][d];
+            ok = ok && !(want == 1 && !has) && !(want == -1 && has);
+        }
+        if (ok) piece = rule;
+    }
+    return piece;
+}
+
 // Problems that make a level unplayable or ugly, one text per problem.
 std::vector<std::string> Check(const Level& l) {
     std::vector<std::string> bad;
@@ -110,6 +127,9 @@ std::vector<std::string> Check(const Level& l) {
             if (c != -1 && c != 0 && !(c >= 2 && c <= 5) && !(c >= 100 && c <= 102)) say("unknown code", i, j);
             if (l.cell(i, j)) {
                 cells++;
+                if (i >= 2 && j >= 2 && RimPiece(l, i, j) == 0 &&
+                    !(l.cell(i - 1, j) && l.cell(i + 1, j) && l.cell(i, j - 1) && l.cell(i, j + 1)))
+                    say("edge cell without a rim piece", i, j);
                 if (i < 2 || j < 3 || j > 13) say("cell outside the play area", i, j);
                 if (c == 3 && !online(i, j)) say("moss no move can reach", i, j);
                 if (c == 4 || c == 5) {
