@@ -55,7 +55,7 @@ inline void WriteLevel(const std::string& dir, int n, const std::vector<int32_t>
 
 // A fresh board world: profile slot 1 active, level table built, the test's
 // own folder as working folder.
-class Board : public ::testing::Test {
+class BoardSetup : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace marindel;

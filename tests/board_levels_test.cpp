@@ -18,7 +18,7 @@
 using namespace marindel;
 using namespace testing_harness;
 
-TEST(LevelTable, StagesLevelsAndFileNumbers) {
+TEST(BoardLevelTable, StagesLevelsAndFileNumbers) {
     zm3 = zmj = zsu = zsp = 1;
     instleveltypes();
     EXPECT_EQ(stagefinish[12], 120);

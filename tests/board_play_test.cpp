@@ -5,9 +5,9 @@
 #include "shell/marindel.h"
 
 using namespace marindel;
-using board_fixture::Board;
+using board_fixture::BoardSetup;
 
-class Gravity : public Board {
+class BoardGravity : public BoardSetup {
 protected:
     // An empty board with one item of kind k at (x, y).
     int Put(int k, int x, int y) {
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(Gravity, ItemsFallTwelvePixelsAFrameAndRestOnTheItemBelow) {
+TEST_F(BoardGravity, ItemsFallTwelvePixelsAFrameAndRestOnTheItemBelow) {
     Clear();
     struct Case {
         int gap, moved, falling;
@@ -45,7 +45,7 @@ TEST_F(Gravity, ItemsFallTwelvePixelsAFrameAndRestOnTheItemBelow) {
     }
 }
 
-TEST_F(Gravity, NothingFallsEarlyOrWhileTheShotIsArmed) {
+TEST_F(BoardGravity, NothingFallsEarlyOrWhileTheShotIsArmed) {
     Build(11, {"", "..o", "..o", "..o", "..o"});
     int low = ItemAt(X(3), Y(5));
     itema[low] = 0;
@@ -69,7 +69,7 @@ TEST_F(Gravity, NothingFallsEarlyOrWhileTheShotIsArmed) {
     EXPECT_EQ(itemfalldynamic[top], 6);
 }
 
-TEST_F(Gravity, PearlOnTheFloorIsRescuedWithPointsAndCharge) {
+TEST_F(BoardGravity, PearlOnTheFloorIsRescuedWithPointsAndCharge) {
     Build(11, {"", "..o", "..o", "..p.o"});
     int pearl = ItemAt(X(3), Y(4));
     itema[pearl] = 6;  // a pearl in the lowest cell of its run
@@ -90,7 +90,7 @@ TEST_F(Gravity, PearlOnTheFloorIsRescuedWithPointsAndCharge) {
     EXPECT_EQ(fresh, 1);  // a replacement enters at the top of the column
 }
 
-TEST_F(Gravity, RescueLeavesAChargedPowerUpAndOddColoursAlone) {
+TEST_F(BoardGravity, RescueLeavesAChargedPowerUpAndOddColoursAlone) {
     for (int colour : {2, 7}) {
         Build(11, {"", "..p"});
         int pearl = ItemAt(X(3), Y(2));
@@ -107,7 +107,7 @@ TEST_F(Gravity, RescueLeavesAChargedPowerUpAndOddColoursAlone) {
     }
 }
 
-TEST_F(Gravity, PearlOnAStoneStays) {
+TEST_F(BoardGravity, PearlOnAStoneStays) {
     Clear();
     Put(999, X(3), Y(5));
     Put(7, X(3), Y(4));
@@ -119,7 +119,7 @@ TEST_F(Gravity, PearlOnAStoneStays) {
     EXPECT_EQ(points, 0);
 }
 
-TEST(ItemChoice, KindsByLevelAndFrameWindow) {
+TEST(BoardItemChoice, KindsByLevelAndFrameWindow) {
     zm3 = zmj = zsu = zsp = 1;
     instleveltypes();
     SeedRnd(11);
@@ -158,7 +158,7 @@ TEST(ItemChoice, KindsByLevelAndFrameWindow) {
     }
 }
 
-TEST(ItemPictures, VariantByLastDigitOfTheLevel) {
+TEST(BoardItemPictures, VariantByLastDigitOfTheLevel) {
     const int table[10][4] = {
         {1, 2, 3, 5},    {1, 2, 3, 5},    {1, 2, 3, 5},    {11, 2, 3, 5},   {11, 12, 3, 5},
         {11, 12, 13, 5}, {11, 12, 13, 15}, {1, 12, 13, 15}, {1, 2, 13, 15}, {1, 2, 3, 15},
@@ -174,7 +174,7 @@ TEST(ItemPictures, VariantByLastDigitOfTheLevel) {
     }
 }
 
-TEST_F(Board, OpeningBoardOfTheSwapTypeHasNoLineOfThree) {
+TEST_F(BoardSetup, OpeningBoardOfTheSwapTypeHasNoLineOfThree) {
     Build(11, {"", ".oooooooo", ".oooooooo", ".oosoooo", ".oooopoo", ".oooooooo", ".oooooooo"});
     // make lines on purpose: a row of four and a column of three
     for (int i = 2; i <= 5; i++) itema[ItemAt(X(i), Y(2))] = 3;

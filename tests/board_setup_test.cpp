@@ -5,9 +5,9 @@
 #include "tests/board_fixture.h"
 
 using namespace marindel;
-using board_fixture::Board;
+using board_fixture::BoardSetup;
 
-TEST_F(Board, CellsInFileOrderAndAFloorMarkerUnderEveryRun) {
+TEST_F(BoardSetup, CellsInFileOrderAndAFloorMarkerUnderEveryRun) {
     Build(1, {
                  "....o",  // first row: never a cell
                  ".oo",
@@ -33,7 +33,7 @@ TEST_F(Board, CellsInFileOrderAndAFloorMarkerUnderEveryRun) {
     }
 }
 
-TEST_F(Board, BorderPieceFollowsTheNeighbours) {
+TEST_F(BoardSetup, BorderPieceFollowsTheNeighbours) {
     Build(1, {
                  "",
                  ".ooo......oo",
@@ -50,7 +50,7 @@ TEST_F(Board, BorderPieceFollowsTheNeighbours) {
     for (auto& c : cases) EXPECT_EQ(cellbord[CellAt(X(c.i), Y(c.j))], c.rule) << c.i << "," << c.j;
 }
 
-TEST_F(Board, StonesAndDoorsEmptyTheirRunBelowAndCountTheirReleases) {
+TEST_F(BoardSetup, StonesAndDoorsEmptyTheirRunBelowAndCountTheirReleases) {
     Build(11, {
                   "",
                   "..o.o.d",
@@ -79,7 +79,7 @@ TEST_F(Board, StonesAndDoorsEmptyTheirRunBelowAndCountTheirReleases) {
     EXPECT_EQ(ItemAt(X(7), Y(4)), 0);
 }
 
-TEST_F(Board, PearlColoursByFileNumber) {
+TEST_F(BoardSetup, PearlColoursByFileNumber) {
     struct Case {
         int level, maxcolour;
     } cases[] = {{1, 1}, {3, 1}, {4, 2}, {5, 3}, {6, 4}, {11, 4}};
@@ -97,7 +97,7 @@ TEST_F(Board, PearlColoursByFileNumber) {
     }
 }
 
-TEST_F(Board, OrderPlacesStopAtTwelveAndOddValuesAreEmpty) {
+TEST_F(BoardSetup, OrderPlacesStopAtTwelveAndOddValuesAreEmpty) {
     auto v = board_fixture::Codes({"11111111111111"});  // fourteen places, first in column 1
     const int row3[] = {99, 103, 98, 1, 97, 6, 2000000000, -5};
     for (int k = 0; k < 8; k++) v[2 * 20 + 1 + k] = row3[k];
@@ -120,7 +120,7 @@ TEST_F(Board, OrderPlacesStopAtTwelveAndOddValuesAreEmpty) {
     EXPECT_EQ(CellAt(X(9), Y(3)), 0);
 }
 
-TEST_F(Board, MissingOrShortFileGivesWhatItHolds) {
+TEST_F(BoardSetup, MissingOrShortFileGivesWhatItHolds) {
     level = 2;  // file 2 does not exist here
     preparelevelmatch3();
     EXPECT_EQ(cella[1], 0);
@@ -137,7 +137,7 @@ TEST_F(Board, MissingOrShortFileGivesWhatItHolds) {
     EXPECT_EQ(CellAt(X(4), Y(2)), 0);  // value 24 was cut off
 }
 
-TEST_F(Board, OrdersToServeGrowWithTheFileNumber) {
+TEST_F(BoardSetup, OrdersToServeGrowWithTheFileNumber) {
     const int cases[][2] = {{1, 8}, {11, 26}, {23, 48}, {24, 50}, {119, 50}};
     for (auto& c : cases) {
         level = c[0];
@@ -146,10 +146,10 @@ TEST_F(Board, OrdersToServeGrowWithTheFileNumber) {
     }
 }
 
-class SavedBoard : public Board {
+class BoardSaved : public BoardSetup {
 protected:
     void SetUp() override {
-        Board::SetUp();
+        BoardSetup::SetUp();
         Build(1, {"", ".1", ".ppo", ".ooo"});
         // keep the board as a profile save would
         for (int i = 1; i <= 200; i++) {
@@ -174,7 +174,7 @@ protected:
     int pearlslot = 0;
 };
 
-TEST_F(SavedBoard, RestoresItemsScoreAndOrders) {
+TEST_F(BoardSaved, RestoresItemsScoreAndOrders) {
     Resume();
     EXPECT_EQ(itema[pearlslot], 6);
     EXPECT_EQ(itemy[pearlslot], 100);
@@ -185,7 +185,7 @@ TEST_F(SavedBoard, RestoresItemsScoreAndOrders) {
     EXPECT_EQ(adload[1], 0);
 }
 
-TEST_F(SavedBoard, ImpossibleValuesStartTheLevelFresh) {
+TEST_F(BoardSaved, ImpossibleValuesStartTheLevelFresh) {
     struct Case {
         const char* what;
         int* field;
@@ -215,7 +215,7 @@ TEST_F(SavedBoard, ImpossibleValuesStartTheLevelFresh) {
     EXPECT_EQ(points, 1234);
 }
 
-TEST_F(Board, OutsideTheAdventureNoSavedBoardIsRestored) {
+TEST_F(BoardSetup, OutsideTheAdventureNoSavedBoardIsRestored) {
     Build(1, {"", ".ooo"});
     adventure = 0;
     adload[1] = 1;
@@ -226,7 +226,7 @@ TEST_F(Board, OutsideTheAdventureNoSavedBoardIsRestored) {
     EXPECT_EQ(adload[1], 0);
 }
 
-TEST_F(Board, FullItemPoolIsNeverUsedAsASlot) {
+TEST_F(BoardSetup, FullItemPoolIsNeverUsedAsASlot) {
     for (int i = 1; i <= 150; i++) itema[i] = 0;
     for (int i = 1; i <= 150; i++) ASSERT_EQ(institem(X(2), Y(2), 1, 0), i);
     EXPECT_EQ(institem(X(2), Y(2), 1, 0), 151);
