@@ -14,5 +14,6 @@ int insttrophyroom() {
 
 int showtrophyroom() { return 0; }
 int trophycheck(int) { return 0; }
+int loadtrophystuff() { return 0; }
 
 }  // namespace marindel

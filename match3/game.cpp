@@ -15,6 +15,7 @@
 #include "platform/registry.h"
 #include "shell/easysound.h"
 #include "shell/fader.h"
+#include "shell/loading.h"
 #include "shell/marindel.h"
 #include "shell/meldungen.h"
 

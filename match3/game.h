@@ -111,6 +111,7 @@ inline Image loadimagemid(const std::string& path) {
     return img;
 }
 int loadmatch3stuff();
+int load_for_preview_match3();
 int instgame();
 int showgame();
 int drawadventurebg();

@@ -9,7 +9,5 @@ namespace marindel {
 WEAK int page = 0;
 WEAK int helpwanted = 0;
 WEAK int trophywinsave = 0;
-WEAK int cheatenabled = 0;
-WEAK Image ddlogoglow;
 
 }  // namespace marindel

@@ -228,15 +228,17 @@ std::vector<int> DumpTable(const std::string& path, const std::string& name) {
 
 }  // namespace
 
+// The level starts once the splash pages and the loading screen are done
+// (about frame 760); the runs below leave room for that.
 TEST(BoardRun, LevelStartsFillsAndSettlesWithItsPictures) {
     std::string home = FreshDir("board-run");
     std::string dump = home + "/end.json";
-    auto r = RunPlay("--home " + home + " --seed 5 --level 12 --movetype 1 --frames 330 --dump end:" + dump +
+    auto r = RunPlay("--home " + home + " --seed 5 --level 12 --movetype 1 --frames 1150 --dump end:" + dump +
                      " --tables cella,itema,itemx,itemy,itemf,itemcell,playertime");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(DumpInt(dump, "show"), 12);
     int gamerun = DumpInt(dump, "gamerun");
-    EXPECT_GT(gamerun, 250);
+    ASSERT_GT(gamerun, 250);
     EXPECT_EQ(DumpInt(dump, "omax"), 2 * 11 + 6);  // level 12 plays file 11
 
     Level l;
@@ -264,42 +266,46 @@ TEST(BoardRun, LevelStartsFillsAndSettlesWithItsPictures) {
     int seconds = DumpTable(dump, "playertime")[1];
     EXPECT_GE(seconds, (gamerun - 150) / 40);
     EXPECT_LE(seconds, (gamerun - 150) / 40 + 1);
-    // the board's own pictures are all there
+    // no picture is missing
     std::string text = ReadAll(dump);
-    for (const char* dir : {"match3/", "data/pu/", "levelz/", "orderbubble", "pofbubble", "puzzleframe",
-                            "m3uiup", "gameon", "popup", "data/ui/h.png", "data/UI/h.png"}) {
-        auto miss = text.find("\"missing_files\"");
-        auto end = text.find(']', miss);
-        EXPECT_EQ(text.substr(miss, end - miss).find(dir), std::string::npos) << dir;
-    }
+    auto miss = text.find("\"missing_files\"");
+    EXPECT_EQ(text.substr(miss, text.find(']', miss) - miss).find("data/"), std::string::npos);
 }
 
 TEST(BoardRun, PausedTimeCountsOneSecond) {
     std::string home = FreshDir("board-pause");
     WriteScript(home + "/pause.txt",
-                "300 focus lost\n"
-                "1500 focus gained\n"
-                "1510 click 512 384\n");
+                "1000 focus lost\n"
+                "1600 focus gained\n"
+                "1610 click 512 384\n");
     std::string dump = home + "/end.json";
-    auto r = RunPlay("--home " + home + " --seed 5 --level 12 --script " + home + "/pause.txt --frames 1900 --dump end:" +
+    auto r = RunPlay("--home " + home + " --seed 5 --level 12 --script " + home + "/pause.txt --frames 1700 --dump end:" +
                      dump + " --tables playertime");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     int gamerun = DumpInt(dump, "gamerun");
     int seconds = DumpTable(dump, "playertime")[1];
-    // the 1200 paused frames stand still, and count one second once resumed
-    EXPECT_LT(gamerun, 1900 - 1100);
+    // the 600 paused frames stand still, and count one second once resumed
+    ASSERT_GT(gamerun, 150);
+    EXPECT_LT(gamerun, 1700 - 600 - 500);
     EXPECT_GE(seconds, (gamerun - 150) / 40);
     EXPECT_LE(seconds, (gamerun - 150) / 40 + 2);
 }
 
 TEST(BoardRun, SwapLevelOpensWithoutALineOfThree) {
     std::string home = FreshDir("board-swap");
-    std::string dump = home + "/d.json";
-    // frame 80: the re-roll at the level's 5th frame is done, nothing fell yet
-    auto r = RunPlay("--home " + home + " --seed 9 --level 118 --movetype 3 --frames 80 --dump 80:" + dump +
-                     " --tables itema,itemx,itemy");
+    // a dump every ten frames around the level start: one of them shows the
+    // board after the re-roll at the level's 5th frame and before anything falls
+    std::string args = "--home " + home + " --seed 9 --level 118 --movetype 3 --frames 1100 --tables itema,itemx,itemy";
+    for (int f = 600; f <= 1100; f += 10) args += " --dump " + std::to_string(f) + ":" + home + "/d" + std::to_string(f) + ".json";
+    auto r = RunPlay(args);
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    ASSERT_LE(DumpInt(dump, "gamerun"), 50);
+    std::string dump;
+    for (int f = 600; f <= 1100 && dump.empty(); f += 10) {
+        std::string d = home + "/d" + std::to_string(f) + ".json";
+        int g = DumpInt(d, "gamerun");
+        if (DumpInt(d, "show") == 12 && g >= 10 && g <= 45) dump = d;
+    }
+    ASSERT_FALSE(dump.empty());
     auto a = DumpTable(dump, "itema"), x = DumpTable(dump, "itemx"), y = DumpTable(dump, "itemy");
     auto kindat = [&](int px, int py) {
         for (int i = 1; i <= 150; i++)

@@ -300,5 +300,24 @@ TEST_F(PlatformImages, CollideUnderScaleAndRotation) {
     }
 }
 
+TEST_F(PlatformImages, TransformedPicturesKeepToTheClipRectangle) {
+    Image big = Solid(dir, "big.png", 40, 40);
+    MidHandleImage(big);
+    Cls();
+    SetViewport(100, 100, 20, 10);
+    SetRotation(30);
+    SetScale(3, 3);
+    DrawImage(big, 110, 105);
+    SetViewport(0, 0, 1024, 768);
+    SetRotation(0);
+    SetScale(1, 1);
+    Flip(1);
+    EXPECT_EQ(ScreenPixelARGB(100, 100), kWhite);
+    EXPECT_EQ(ScreenPixelARGB(119, 109), kWhite);
+    EXPECT_EQ(ScreenPixelARGB(99, 105), kBlack);
+    EXPECT_EQ(ScreenPixelARGB(120, 105), kBlack);
+    EXPECT_EQ(ScreenPixelARGB(110, 110), kBlack);
+}
+
 }  // namespace
 }  // namespace marindel

@@ -179,9 +179,10 @@ TEST(PauseOverlay, ShowsTheTwoPauseTextsInTheRealGame) {
     using namespace testing_harness;
     testutil::HeadlessDisplay();
     std::string home = FreshDir("text-pause");
-    WriteScript(home + "/script.txt", "60 focus lost\n70 focus gained\n");
+    // the menu runs from frame 742, after the splash pages and the loading screen
+    WriteScript(home + "/script.txt", "800 focus lost\n810 focus gained\n");
     RunResult r =
-        RunPlay("--home " + home + " --frames 90 --script " + home + "/script.txt --shot 85:" + home + "/paused.png");
+        RunPlay("--home " + home + " --frames 830 --script " + home + "/script.txt --shot 825:" + home + "/paused.png");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     Image paused = LoadImage(home + "/paused.png");
     ASSERT_TRUE(paused);
