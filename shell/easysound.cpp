@@ -128,7 +128,7 @@ REG_INT(soundchannel);
 REG_INT(musiklautsoll);
 REG_INT(musiklaut);
 REG_INT(soundlaut);
-MARINDEL_REG(sound, ::marindel::GlobalType::Sound, 51);
-MARINDEL_REG(music, ::marindel::GlobalType::Sound);
+REG_SOUND(sound, 51);
+REG_SOUND(music);
 
 }  // namespace marindel
