@@ -264,6 +264,13 @@ void SetHarnessHooks(HarnessHooks hooks);
 int PresentedFrames();
 // Saves the last presented frame as PNG.
 bool SaveScreenshot(const std::string& path);
+// Pixel of the last presented frame as 0xAARRGGBB (alpha always 255);
+// 0 before the first frame or outside.
+uint32_t ScreenPixelARGB(int x, int y);
+// Pixel of a loaded picture (after masking) as 0xAARRGGBB; 0 outside.
+uint32_t ImagePixelARGB(const Image& img, int x, int y);
+// Writes w x h RGBA8 pixels as a PNG file (tests and tools make pictures).
+bool SavePngRGBA(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
 // Injected input (the harness feeds scripts through these; they behave as
 // the real events would).
 void InjectMouseMove(int x, int y);

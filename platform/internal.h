@@ -1,0 +1,61 @@
+// State shared between the platform's own source files. Nothing outside
+// platform/ includes this header.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace marindel {
+
+struct ImageRec {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;  // w * h * 4, the pixels as loaded (after masking)
+    bool filtered = false;
+    double hx = 0, hy = 0;      // handle point
+    std::string path;
+    SDL_Texture* tex = nullptr;  // made on first draw
+    ~ImageRec();
+};
+
+namespace plat {
+
+// start-up and mode
+bool Initialised();
+void EnsureInit();
+bool Headless();
+bool Realtime();
+bool VirtualClock();  // headless and not realtime
+int CurrentFrame();   // PresentedFrames() + 1
+void RunBeforeFrame();
+void RunAfterPresent();
+void RecordMissing(const std::string& path);
+void RecordWritten(const std::string& path);
+const std::string& UserRootOverride();
+
+// display
+SDL_Renderer* Renderer();
+SDL_Window* Window();
+
+// input
+void PumpEvents();
+void HandleSdlEvent(const SDL_Event& ev);
+void InstallSignalHandlers();
+
+// clock
+void StartClock();
+int64_t NowMicros();  // real or virtual
+void AdvanceVirtual(int64_t micros);
+
+// pictures
+bool DecodePng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba);
+bool DecodePngMemory(const uint8_t* data, size_t size, int& w, int& h, std::vector<uint8_t>& rgba);
+bool DecodeJpeg(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba);
+bool WritePngRgba(const std::string& path, int w, int h, const uint8_t* rgba);
+
+}  // namespace plat
+}  // namespace marindel
