@@ -1,27 +1,75 @@
 // Shared game pictures, best times, trophies and the play-time counter.
-// (Placeholder: only the pause overlay's picture is loaded so far.)
+// (Best times and trophies come with their own change.)
 #include "adventure/gamestuff.h"
 
+#include "adventure/playerstuff.h"
+#include "match3/game.h"
 #include "platform/registry.h"
+#include "shell/marindel.h"
 
 namespace marindel {
 
-Image ddblack;
+Image ddblack, ddhelpline, ddleinwand, ddminipopup, ddplaysign;
+Image ddpusleep[5][8], ddpuawake[5][8], ddpumove[5][8];
+Image ddpueyes[5][5];
+Image ddpushell[5], ddpearl[5];
 int besttime[201];
 std::string besttimename[201];
 int trophywin = 0;
 int oldticks = 0;
 
+static Image loadmid(const std::string& path) {
+    Image img = LoadImage(path);
+    MidHandleImage(img);
+    return img;
+}
+
 int loadgamestuff() {
-    ddblack = LoadImage("data/bg/black2.png");
-    MidHandleImage(ddblack);
+    ddhelpline = loadmid("data/ui/helpline.png");
+    ddblack = loadmid("data/bg/black2.png");
+    ddleinwand = loadmid("data/ui/popupbig.png");
+    for (int p = 1; p <= 4; p++) {
+        std::string pu = "data/pu/pu" + Str(p);
+        for (int f = 1; f <= 4; f++) ddpusleep[p][f] = loadmid(pu + "/s" + Str(f) + ".png");
+        for (int f = 1; f <= 4; f++) ddpuawake[p][f] = loadmid(pu + "/a" + Str(f) + ".png");
+        int moves = (p == 1 || p == 3) ? 7 : 6;
+        for (int f = 1; f <= moves; f++) ddpumove[p][f] = loadmid(pu + "/m" + Str(f) + ".png");
+        for (int f = 1; f <= 2; f++) ddpueyes[p][f] = loadmid(pu + "eyes" + Str(f) + ".png");
+        ddpuholder[p] = loadmid("data/pu/puholder" + Str(p) + ".png");
+        ddpushell[p] = loadmid("data/pu/pushell" + Str(p) + ".png");
+        ddpearl[p] = loadmid("data/pu/pearl" + Str(p) + ".png");
+        ddpuholderoff[p] = loadmid("data/pu/puholder" + Str(p) + "off.png");
+        ddpuholderglow[p] = loadmid("data/pu/puholder" + Str(p) + "glow.png");
+    }
+    ddminipopup = loadmid("data/ui/popupsmall.png");
+    ddplaysign = loadmid("data/texts/gameon.png");
     return 0;
 }
 
 int loadbesttimes(int) { return 0; }
 int savebesttimes() { return 0; }
-int inctime() { return 0; }
 
+int inctime() {
+    int h = TimerTicks(timetimer);
+    if (h > oldticks) {
+        oldticks = h;
+        if (winrun == 0 && aktplayer >= 1 && aktplayer <= 15) playertime[aktplayer] += 1;
+    }
+    return 0;
+}
+
+#define REG_IMAGE(name, ...) MARINDEL_REG(name, ::marindel::GlobalType::Image, __VA_ARGS__)
+REG_IMAGE(ddblack);
+REG_IMAGE(ddhelpline);
+REG_IMAGE(ddleinwand);
+REG_IMAGE(ddminipopup);
+REG_IMAGE(ddplaysign);
+REG_IMAGE(ddpusleep, 5, 8);
+REG_IMAGE(ddpuawake, 5, 8);
+REG_IMAGE(ddpumove, 5, 8);
+REG_IMAGE(ddpueyes, 5, 5);
+REG_IMAGE(ddpushell, 5);
+REG_IMAGE(ddpearl, 5);
 REG_INT(trophywin);
 REG_INT(oldticks);
 

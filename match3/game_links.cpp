@@ -1,0 +1,19 @@
+// Weak stand-ins for services of modules that are still being built; a
+// module's own definition takes their place when it is linked in.
+#include "match3/game_links.h"
+
+#define WEAK __attribute__((weak))
+
+namespace marindel {
+
+WEAK int page = 0;
+WEAK int helpwanted = 0;
+WEAK int trophywinsave = 0;
+WEAK int cheatenabled = 0;
+WEAK Image ddlogoglow;
+
+WEAK int instmeldung(int, int, const std::string&) { return 0; }
+WEAK int showmeldungen() { return 0; }
+WEAK int killmeldungen() { return 0; }
+
+}  // namespace marindel
