@@ -5,6 +5,7 @@
 #include "adventure/gamestuff.h"
 #include "adventure/playerstuff.h"
 #include "match3/game.h"
+#include "match3/game_borders.h"
 #include "platform/platform.h"
 
 namespace marindel {
@@ -91,41 +92,6 @@ int savedboardvalid(int slot) {
     return 1;
 }
 
-// Neighbour pattern of one cell: which of the eight surrounding positions
-// hold a cell.
-struct Around {
-    bool o, u, l, r, ol, or_, ul, ur;  // above, below, left, right, and the corners
-};
-
-// 0 = not tested, 1 = must exist, -1 = must not exist; columns above, below,
-// left, right, above-left, above-right, below-left, below-right.
-static const signed char borderrules[25][8] = {
-    {0, 0, 0, 0, 0, 0, 0, 0},
-    {-1, 0, 1, 1, -1, -1, 0, 0},     // 1
-    {0, -1, 1, 1, 0, 0, -1, -1},     // 2
-    {1, 1, -1, 0, -1, 0, -1, 0},     // 3
-    {1, 1, 0, -1, 0, -1, 0, -1},     // 4
-    {-1, 0, -1, 1, 0, -1, -1, 0},    // 5
-    {-1, 0, 1, -1, -1, 0, 0, -1},    // 6
-    {0, -1, 1, -1, 0, -1, -1, 0},    // 7
-    {0, -1, -1, 1, -1, 0, 0, -1},    // 8
-    {1, 0, 0, -1, 0, 0, 0, 1},       // 9
-    {1, 0, -1, 0, 0, 0, 1, 0},       // 10
-    {-1, 0, 0, 1, 1, 0, 0, 0},       // 11
-    {-1, 0, 1, 0, 0, 1, 0, 0},       // 12
-    {0, 1, 0, -1, 0, 1, 0, 0},       // 13
-    {0, 1, -1, 0, 1, 0, 0, 0},       // 14
-    {0, -1, 0, 1, 0, 0, 1, 0},       // 15
-    {0, -1, 1, 0, 0, 0, 0, 1},       // 16
-    {0, -1, -1, 1, 1, 0, 0, -1},     // 17
-    {0, -1, 1, -1, 0, 1, -1, 0},     // 18
-    {-1, 0, 1, -1, -1, 0, 0, 1},     // 19
-    {-1, 0, -1, 1, 0, -1, 1, 0},     // 20
-    {-1, 1, 0, -1, 1, 0, 0, -1},     // 21
-    {-1, 1, -1, 0, 0, 1, -1, 0},     // 22
-    {1, -1, -1, 0, -1, 0, 0, 1},     // 23
-    {1, -1, 0, -1, 0, -1, 1, 0},     // 24
-};
 
 static int borderfor(int c) {
     static const int dx[8] = {0, 0, -48, 48, -48, 48, -48, 48};

@@ -1,0 +1,145 @@
+// Drawing helpers for the board, item, power-up and interface pictures:
+// glossy rounded shapes with a highlight at the top-left, a soft shadow at
+// the bottom-right and a darker outline.
+#pragma once
+
+#include <cmath>
+#include <functional>
+
+#include "content/builder.h"
+
+namespace databuild {
+
+using PathFn = std::function<void(cairo_t*)>;
+
+inline double Mix(double a, double b, double t) { return a + (b - a) * t; }
+
+inline void SetRGBMix(cairo_t* cr, uint32_t rgb, double toWhite, double a = 1.0) {
+    double r = ((rgb >> 16) & 255) / 255.0, g = ((rgb >> 8) & 255) / 255.0, b = (rgb & 255) / 255.0;
+    if (toWhite >= 0) {
+        r = Mix(r, 1, toWhite), g = Mix(g, 1, toWhite), b = Mix(b, 1, toWhite);
+    } else {
+        r = Mix(r, 0.02, -toWhite), g = Mix(g, 0.03, -toWhite), b = Mix(b, 0.06, -toWhite);
+    }
+    cairo_set_source_rgba(cr, r, g, b, a);
+}
+
+inline void AddStop(cairo_pattern_t* p, double at, uint32_t rgb, double toWhite, double a = 1.0) {
+    double r = ((rgb >> 16) & 255) / 255.0, g = ((rgb >> 8) & 255) / 255.0, b = (rgb & 255) / 255.0;
+    if (toWhite >= 0) {
+        r = Mix(r, 1, toWhite), g = Mix(g, 1, toWhite), b = Mix(b, 1, toWhite);
+    } else {
+        r = Mix(r, 0.02, -toWhite), g = Mix(g, 0.03, -toWhite), b = Mix(b, 0.06, -toWhite);
+    }
+    cairo_pattern_add_color_stop_rgba(p, at, r, g, b, a);
+}
+
+// A glossy body: shadow offset to the bottom-right, a radial fill lit from
+// the top-left of the box (cx, cy, radius rad), an outline and a highlight.
+inline void Glossy(cairo_t* cr, const PathFn& path, uint32_t base, double cx, double cy, double rad,
+                   double outline = 1.6, double highlight = 0.55) {
+    cairo_save(cr);
+    cairo_translate(cr, 1.6, 2.0);
+    path(cr);
+    cairo_set_source_rgba(cr, 0.0, 0.06, 0.12, 0.30);
+    cairo_fill(cr);
+    cairo_restore(cr);
+
+    path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - rad * 0.35, cy - rad * 0.4, rad * 0.1, cx, cy, rad * 1.15);
+    AddStop(g, 0.0, base, 0.55);
+    AddStop(g, 0.45, base, 0.08);
+    AddStop(g, 1.0, base, -0.35);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    SetRGBMix(cr, base, -0.6);
+    cairo_set_line_width(cr, outline);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+
+    if (highlight > 0) {
+        cairo_save(cr);
+        path(cr);
+        cairo_clip(cr);
+        cairo_translate(cr, cx - rad * 0.32, cy - rad * 0.45);
+        cairo_scale(cr, rad * 0.45, rad * 0.26);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_pattern_t* h = cairo_pattern_create_linear(0, cy - rad * 0.75, 0, cy - rad * 0.15);
+        cairo_pattern_add_color_stop_rgba(h, 0, 1, 1, 1, highlight);
+        cairo_pattern_add_color_stop_rgba(h, 1, 1, 1, 1, 0.0);
+        cairo_set_source(cr, h);
+        cairo_fill(cr);
+        cairo_pattern_destroy(h);
+    }
+}
+
+// Saves a picture drawn by fn on a w x h surface.
+inline void MakePng(const Context& ctx, const std::string& rel, int w, int h,
+                    const std::function<void(cairo_t*)>& fn) {
+    cairo_surface_t* s = NewSurface(w, h);
+    cairo_t* cr = cairo_create(s);
+    fn(cr);
+    cairo_destroy(cr);
+    SavePng(s, OutPath(ctx, rel));
+    cairo_surface_destroy(s);
+}
+
+// A regular star / polygon path centred at (cx, cy).
+inline void StarPath(cairo_t* cr, double cx, double cy, int points, double r1, double r2, double turn) {
+    cairo_new_path(cr);
+    for (int k = 0; k < points * 2; k++) {
+        double a = turn + M_PI * k / points;
+        double r = (k % 2 == 0) ? r1 : r2;
+        double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+        if (k == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
+// A rounded panel of the interface: deep sea-blue glass with a light rim.
+inline void Panel(cairo_t* cr, double x, double y, double w, double h, double r, double alpha = 0.92) {
+    RoundedRect(cr, x + 3, y + 5, w, h, r);
+    cairo_set_source_rgba(cr, 0.0, 0.05, 0.1, 0.35);
+    cairo_fill(cr);
+    RoundedRect(cr, x, y, w, h, r);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.10, 0.42, 0.55, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 0.5, 0.05, 0.27, 0.42, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.03, 0.16, 0.30, alpha);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_line_width(cr, 3);
+    cairo_set_source_rgba(cr, 0.62, 0.90, 0.94, 0.95);
+    cairo_stroke(cr);
+    RoundedRect(cr, x + 6, y + 6, w - 12, h - 12, r > 6 ? r - 5 : 1);
+    cairo_set_line_width(cr, 1.2);
+    cairo_set_source_rgba(cr, 0.85, 0.98, 1.0, 0.35);
+    cairo_stroke(cr);
+}
+
+// Text in a picture (titles, signs) from a free rounded font.
+inline void SignText(cairo_t* cr, const char* text, double cx, double cy, double size, uint32_t fill) {
+    cairo_select_font_face(cr, "Comfortaa", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    double x = cx - e.width / 2 - e.x_bearing, y = cy - e.height / 2 - e.y_bearing;
+    cairo_move_to(cr, x + 2, y + 3);
+    cairo_text_path(cr, text);
+    cairo_set_source_rgba(cr, 0.0, 0.08, 0.15, 0.45);
+    cairo_fill(cr);
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, text);
+    cairo_set_line_width(cr, size * 0.12);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgba(cr, 0.03, 0.18, 0.30, 1);
+    cairo_stroke_preserve(cr);
+    SetRGBA(cr, fill);
+    cairo_fill(cr);
+}
+
+}  // namespace databuild
