@@ -61,6 +61,7 @@ inline void ClearBoard() {
     zugpointer = zugpointer2 = zugpointer3 = 0;
     doorcheck = 0;
     mosssoundx = stonesoundx = doorsoundx = -1;
+    leftdown = leftdowncount = 0;
 }
 
 // Lays the rows out from the top-left position (column 2, row 2). Items

@@ -54,6 +54,7 @@ struct BotState {
     std::string pendingKey;
     std::set<std::string> failed;  // moves that did nothing since the last progress
     bool down = false;
+    int mossclearedlevel = 0;  // level whose moss the bot has seen cleared
 };
 
 BotState bot;
@@ -78,6 +79,27 @@ int obstaclesnear(int i) {
     return n;
 }
 
+// Pearls above item i in its column: removing i brings them nearer the
+// floor, and frees the cells they cover (moss under a pearl weighs more).
+long pearlsabove(int i) {
+    long n = 0;
+    for (int j = 1; j <= maxitem; j++)
+        if (itema[j] == 6 && itemx[j] == itemx[i] && itemy[j] < itemy[i]) n += mossy(j) ? 30 : 1;
+    return n;
+}
+
+// Mossy items that removing item i gives new neighbours (i lies at or below
+// a side neighbour, or below the mossy item, which then moves off its cell).
+long mossstir(int i) {
+    long n = 0;
+    for (int j = 1; j <= maxitem; j++) {
+        if (!mossy(j)) continue;
+        int dx = std::abs(itemx[j] - itemx[i]);
+        if ((dx == 48 && itemy[i] >= itemy[j]) || (dx == 0 && itemy[i] > itemy[j])) n++;
+    }
+    return n;
+}
+
 // The value of removing these members (and what bombs among them blast).
 long valueof(const std::vector<int>& members, bool bombalone) {
     std::set<int> hit(members.begin(), members.end());
@@ -88,12 +110,14 @@ long valueof(const std::vector<int>& members, bool bombalone) {
                 double dx = itemx[j] - itemx[m], dy = itemy[j] - itemy[m];
                 if (int(std::sqrt(dx * dx + dy * dy)) < 110) hit.insert(j);
             }
-    long moss = 0, obst = 0;
+    long moss = 0, obst = 0, pearls = 0, stir = 0;
     for (int j : hit) {
         moss += mossy(j);
         obst += obstaclesnear(j) + (itema[j] == 7 || itema[j] == 18 ? 2 : 0);
+        pearls += pearlsabove(j);
+        stir += mossstir(j);
     }
-    long s = moss * 100000 + obst * 1000;
+    long s = moss * 100000 + obst * 1000 + pearls * 600 + stir * 100;
     size_t n = bombalone ? 3 : members.size();
     if (!bombalone && n >= 5 && itema[members[0]] == 4 && (itema[members[1]] == 4 || itema[members[1]] == 10)) s += 500;
     s += long(n) * 10 + long(hit.size());
@@ -284,6 +308,10 @@ void BotBeforeFrame(int f) {
     if (!onboard()) return;
     bot.level = level;
     bot.movetype = gtgametype[aktplayer];
+    if (gamerun > 150 && winrun == 0 && mosscount == 0 && bot.mossclearedlevel != level) {
+        bot.mossclearedlevel = level;
+        std::printf("bot: all moss cleared on level %d at frame %d\n", level, f);
+    }
     if (bot.busy) {
         runsteps(f);
         return;
