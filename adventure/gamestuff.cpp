@@ -18,31 +18,25 @@ std::string besttimename[201];
 int trophywin = 0;
 int oldticks = 0;
 
-static Image loadmid(const std::string& path) {
-    Image img = LoadImage(path);
-    MidHandleImage(img);
-    return img;
-}
-
 int loadgamestuff() {
-    ddhelpline = loadmid("data/ui/helpline.png");
-    ddblack = loadmid("data/bg/black2.png");
-    ddleinwand = loadmid("data/ui/popupbig.png");
+    ddhelpline = loadimagemid("data/ui/helpline.png");
+    ddblack = loadimagemid("data/bg/black2.png");
+    ddleinwand = loadimagemid("data/ui/popupbig.png");
     for (int p = 1; p <= 4; p++) {
         std::string pu = "data/pu/pu" + Str(p);
-        for (int f = 1; f <= 4; f++) ddpusleep[p][f] = loadmid(pu + "/s" + Str(f) + ".png");
-        for (int f = 1; f <= 4; f++) ddpuawake[p][f] = loadmid(pu + "/a" + Str(f) + ".png");
+        for (int f = 1; f <= 4; f++) ddpusleep[p][f] = loadimagemid(pu + "/s" + Str(f) + ".png");
+        for (int f = 1; f <= 4; f++) ddpuawake[p][f] = loadimagemid(pu + "/a" + Str(f) + ".png");
         int moves = (p == 1 || p == 3) ? 7 : 6;
-        for (int f = 1; f <= moves; f++) ddpumove[p][f] = loadmid(pu + "/m" + Str(f) + ".png");
-        for (int f = 1; f <= 2; f++) ddpueyes[p][f] = loadmid(pu + "eyes" + Str(f) + ".png");
-        ddpuholder[p] = loadmid("data/pu/puholder" + Str(p) + ".png");
-        ddpushell[p] = loadmid("data/pu/pushell" + Str(p) + ".png");
-        ddpearl[p] = loadmid("data/pu/pearl" + Str(p) + ".png");
-        ddpuholderoff[p] = loadmid("data/pu/puholder" + Str(p) + "off.png");
-        ddpuholderglow[p] = loadmid("data/pu/puholder" + Str(p) + "glow.png");
+        for (int f = 1; f <= moves; f++) ddpumove[p][f] = loadimagemid(pu + "/m" + Str(f) + ".png");
+        for (int f = 1; f <= 2; f++) ddpueyes[p][f] = loadimagemid(pu + "eyes" + Str(f) + ".png");
+        ddpuholder[p] = loadimagemid("data/pu/puholder" + Str(p) + ".png");
+        ddpushell[p] = loadimagemid("data/pu/pushell" + Str(p) + ".png");
+        ddpearl[p] = loadimagemid("data/pu/pearl" + Str(p) + ".png");
+        ddpuholderoff[p] = loadimagemid("data/pu/puholder" + Str(p) + "off.png");
+        ddpuholderglow[p] = loadimagemid("data/pu/puholder" + Str(p) + "glow.png");
     }
-    ddminipopup = loadmid("data/ui/popupsmall.png");
-    ddplaysign = loadmid("data/texts/gameon.png");
+    ddminipopup = loadimagemid("data/ui/popupsmall.png");
+    ddplaysign = loadimagemid("data/texts/gameon.png");
     return 0;
 }
 

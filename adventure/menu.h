@@ -32,5 +32,6 @@ int loadmenustuff();
 int pop(int w);
 int showingamemenu();
 int showquit();
+int submarine_lights();
 
 }  // namespace marindel

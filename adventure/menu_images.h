@@ -2,10 +2,10 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "shell/buttons.h"   // ddcoll3, the pointer mask of the slider knob and the map signs
 
 namespace marindel {
 
-extern Image ddcoll3;          // pointer mask of the slider knob and the map signs, centred
 extern Image ddcoll;           // pointer mask of the board, handle at its top-left (the tip)
 extern Image ddscores;         // champions table, centred
 extern Image ddhelptileexpl, ddhelpstoneexpl;                     // instructions pictures

@@ -31,5 +31,6 @@ int trophycheck(int n) {
     }
     return 0;
 }
+int loadtrophystuff() { return 0; }
 
 }  // namespace marindel

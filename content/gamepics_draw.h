@@ -3,7 +3,13 @@
 // the bottom-right and a darker outline.
 #pragma once
 
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "content/builder.h"
@@ -121,9 +127,24 @@ inline void Panel(cairo_t* cr, double x, double y, double w, double h, double r,
     cairo_stroke(cr);
 }
 
+// The rounded font of signs and titles in pictures, opened once.
+inline cairo_font_face_t* SignFont() {
+    static cairo_font_face_t* face = [] {
+        static FT_Library lib;
+        static FT_Face ft;
+        const char* path = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+        if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, path, 0, &ft) != 0) {
+            std::fprintf(stderr, "databuild: missing font %s\n", path);
+            std::exit(1);
+        }
+        return cairo_ft_font_face_create_for_ft_face(ft, 0);
+    }();
+    return face;
+}
+
 // Text in a picture (titles, signs) from a free rounded font.
 inline void SignText(cairo_t* cr, const char* text, double cx, double cy, double size, uint32_t fill) {
-    cairo_select_font_face(cr, "Comfortaa", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_face(cr, SignFont());
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text, &e);

@@ -6,5 +6,6 @@ namespace marindel {
 int insteff(double x, double y, int kind, double lx, double ly);
 int draweff();
 int killeffs();
+int loadeffects();
 
 }  // namespace marindel

@@ -15,7 +15,9 @@
 #include "platform/registry.h"
 #include "shell/easysound.h"
 #include "shell/fader.h"
+#include "shell/loading.h"
 #include "shell/marindel.h"
+#include "shell/meldungen.h"
 
 namespace marindel {
 
@@ -82,27 +84,21 @@ Image ddgamebg1;
 Image ddgameuimatch3, ddgameuidownmatch3, ddpuzzleframe, ddpofbubble;
 Image ddcell, ddmoss, ddcellmask, ddcellmark;
 
-static Image loadmid(const std::string& path) {
-    Image img = LoadImage(path);
-    MidHandleImage(img);
-    return img;
-}
-
 int loadmatch3stuff() {
-    ddgameuimatch3 = loadmid("data/texts/m3uiup.png");
-    ddgameuidownmatch3 = loadmid("data/match3/m3uidown.png");
-    ddpuzzleframe = loadmid("data/puzzles/puzzleframe.png");
-    for (int n = 1; n <= 24; n++) ddcellborder[n] = loadmid("data/match3/border" + Str(n) + ".png");
-    for (int n = 1; n <= 3; n++) ddorderbubble[n] = loadmid("data/fishes/orderbubble" + Str(n) + ".png");
-    ddpofbubble = loadmid("data/fishes/pofbubble.png");
-    ddcell = loadmid("data/match3/cell2.png");
-    ddmoss = loadmid("data/match3/moss.png");
-    ddcellmask = loadmid("data/match3/cellmask.png");
-    ddcellmark = loadmid("data/match3/cellmark.png");
+    ddgameuimatch3 = loadimagemid("data/texts/m3uiup.png");
+    ddgameuidownmatch3 = loadimagemid("data/match3/m3uidown.png");
+    ddpuzzleframe = loadimagemid("data/puzzles/puzzleframe.png");
+    for (int n = 1; n <= 24; n++) ddcellborder[n] = loadimagemid("data/match3/border" + Str(n) + ".png");
+    for (int n = 1; n <= 3; n++) ddorderbubble[n] = loadimagemid("data/fishes/orderbubble" + Str(n) + ".png");
+    ddpofbubble = loadimagemid("data/fishes/pofbubble.png");
+    ddcell = loadimagemid("data/match3/cell2.png");
+    ddmoss = loadimagemid("data/match3/moss.png");
+    ddcellmask = loadimagemid("data/match3/cellmask.png");
+    ddcellmark = loadimagemid("data/match3/cellmark.png");
     // the door has a picture of its own, loaded after the other kinds
     for (int k : {1, 2, 3, 4, 5, 7, 10, 11, 12, 13, 15, 18})
-        dditem[1][k] = loadmid("data/match3/item1-" + Str(k) + ".png");
-    for (int n = 1; n <= 4; n++) ddcellarrow[n] = loadmid("data/match3/arrow" + Str(n) + ".png");
+        dditem[1][k] = loadimagemid("data/match3/item1-" + Str(k) + ".png");
+    for (int n = 1; n <= 4; n++) ddcellarrow[n] = loadimagemid("data/match3/arrow" + Str(n) + ".png");
     return 0;
 }
 

@@ -104,7 +104,14 @@ extern Image ddcell, ddmoss, ddcellmask, ddcellmark;
 extern Image ddlogoglow;          // glow under pearls, bombs and mushrooms
 
 // ---- level screen
+// A picture with its handle at its centre (empty when the file is missing).
+inline Image loadimagemid(const std::string& path) {
+    Image img = LoadImage(path);
+    MidHandleImage(img);
+    return img;
+}
 int loadmatch3stuff();
+int load_for_preview_match3();
 int instgame();
 int showgame();
 int drawadventurebg();

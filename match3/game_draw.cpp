@@ -6,7 +6,9 @@
 #include "adventure/playerstuff.h"
 #include "match3/game.h"
 #include "match3/game_links.h"
+#include "shell/loading.h"
 #include "shell/marindel.h"
+#include "shell/meldungen.h"
 
 namespace marindel {
 

@@ -9,11 +9,5 @@ namespace marindel {
 WEAK int page = 0;
 WEAK int helpwanted = 0;
 WEAK int trophywinsave = 0;
-WEAK int cheatenabled = 0;
-WEAK Image ddlogoglow;
-
-WEAK int instmeldung(int, int, const std::string&) { return 0; }
-WEAK int showmeldungen() { return 0; }
-WEAK int killmeldungen() { return 0; }
 
 }  // namespace marindel

@@ -3,20 +3,10 @@
 // module's own definition replaces it as soon as it is linked in.
 #pragma once
 
-#include <string>
-
-#include "platform/platform.h"
-
 namespace marindel {
 
 extern int page;           // page 1..9 of the rules pop-up
 extern int helpwanted;     // state of the rules pop-up
 extern int trophywinsave;  // trophy shown by the trophy pop-up
-extern int cheatenabled;   // developer keys enabled
-extern Image ddlogoglow;   // soft glow sprite, centred
-
-int instmeldung(int x, int y, const std::string& s);
-int showmeldungen();
-int killmeldungen();
 
 }  // namespace marindel

@@ -20,6 +20,7 @@ SDL_Surface* g_surface = nullptr;  // headless target
 bool g_open = false;
 bool g_vsync = true;
 std::vector<uint32_t> g_lastFrame;  // ARGB of the last presented frame
+bool g_frameOnSurface = false;      // the off-screen surface still holds it
 
 // drawing state
 int g_r = 255, g_g = 255, g_b = 255;
@@ -115,6 +116,7 @@ bool GraphicsOpen() { return g_open; }
 
 void Cls() {
     plat::EnsureInit();
+    g_frameOnSurface = false;
     // The harness injects this frame's input first, so the pump below sees it.
     plat::RunBeforeFrame();
     plat::PumpEvents();
@@ -137,14 +139,24 @@ void Flip(int sync) {
             if (plat::Headless()) CaptureFrame();
             SDL_RenderPresent(g_renderer);
         } else {
-            CaptureFrame();
+            // Copied only when somebody asks for it (before the next Cls).
+            g_frameOnSurface = true;
         }
     }
     ++g_presentedFrames;
     plat::RunAfterPresent();
 }
 
+// The off-screen frame is copied lazily: the last presented frame can be
+// read until the next Cls.
+static void TakeFrameFromSurface() {
+    if (!g_frameOnSurface) return;
+    CaptureFrame();
+    g_frameOnSurface = false;
+}
+
 bool SaveScreenshot(const std::string& path) {
+    TakeFrameFromSurface();
     if (g_lastFrame.empty()) return false;
     std::vector<uint8_t> rgba(size_t(kW) * kH * 4);
     for (size_t i = 0; i < g_lastFrame.size(); ++i) {
@@ -158,6 +170,7 @@ bool SaveScreenshot(const std::string& path) {
 }
 
 uint32_t ScreenPixelARGB(int x, int y) {
+    TakeFrameFromSurface();
     if (g_lastFrame.empty() || x < 0 || y < 0 || x >= kW || y >= kH) return 0;
     return g_lastFrame[size_t(y) * kW + x] | 0xFF000000u;
 }
@@ -215,12 +228,116 @@ void SetViewport(int x, int y, int w, int h) {
     g_clip = r;
 }
 
+// Off-screen frames: scaled or rotated pictures are drawn by our own
+// sampler, which only visits the pixels the picture covers inside the clip
+// rectangle (SDL's software renderer transforms the whole picture first).
+// Fixed point 16.16 source coordinates; filtered pictures are sampled
+// bilinearly from a premultiplied copy so transparent edges do not darken.
+static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a) {
+    const double rad = g_rot * M_PI / 180.0;
+    const double c = std::cos(rad), s = std::sin(rad);
+    // screen = pos + R(rot) * (scale * (src - handle))
+    double minx = 1e30, miny = 1e30, maxx = -1e30, maxy = -1e30;
+    const double cx[4] = {0, double(img.w), 0, double(img.w)}, cy[4] = {0, 0, double(img.h), double(img.h)};
+    for (int i = 0; i < 4; i++) {
+        double lx = (cx[i] - img.hx) * g_sx, ly = (cy[i] - img.hy) * g_sy;
+        double px = x + lx * c - ly * s, py = y + lx * s + ly * c;
+        minx = std::min(minx, px), maxx = std::max(maxx, px);
+        miny = std::min(miny, py), maxy = std::max(maxy, py);
+    }
+    int x0 = std::max<int>(g_clip.x, int(std::floor(minx))), x1 = std::min<int>(g_clip.x + g_clip.w, int(std::ceil(maxx)));
+    int y0 = std::max<int>(g_clip.y, int(std::floor(miny))), y1 = std::min<int>(g_clip.y + g_clip.h, int(std::ceil(maxy)));
+    if (x0 >= x1 || y0 >= y1) return;
+    if (img.premul.empty()) {
+        img.premul.resize(img.rgba.size());
+        for (size_t i = 0; i < img.rgba.size(); i += 4) {
+            unsigned al = img.rgba[i + 3];
+            img.premul[i] = uint8_t((img.rgba[i] * al + 127) / 255);
+            img.premul[i + 1] = uint8_t((img.rgba[i + 1] * al + 127) / 255);
+            img.premul[i + 2] = uint8_t((img.rgba[i + 2] * al + 127) / 255);
+            img.premul[i + 3] = uint8_t(al);
+        }
+    }
+    // tint and opacity as 0..256 factors
+    const int tr = Clamp255(g_r) + (g_r > 127), tg = Clamp255(g_g) + (g_g > 127), tb = Clamp255(g_b) + (g_b > 127);
+    const int ta = int(std::lround(a * 256.0));
+    // source step per screen pixel, 16.16
+    constexpr double one = 65536.0;
+    const int64_t dux = std::llround(c / g_sx * one), dvx = std::llround(-s / g_sy * one);
+    const double duy = s / g_sx, dvy = c / g_sy;
+    const uint8_t* src = img.premul.data();
+    const int w = img.w, h = img.h;
+    const bool filtered = img.filtered;
+    const int64_t half = filtered ? 32768 : 0;
+    SDL_RenderFlush(g_renderer);  // queued draws land first
+    SDL_LockSurface(g_surface);
+    for (int py = y0; py < y1; py++) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(py) * g_surface->pitch);
+        double dx = x0 + 0.5 - x, dy = py + 0.5 - y;
+        int64_t u = std::llround((img.hx + dx * c / g_sx + dy * duy) * one) - half;
+        int64_t v = std::llround((img.hy - dx * s / g_sy + dy * dvy) * one) - half;
+        for (int px = x0; px < x1; px++, u += dux, v += dvx) {
+            // drawn where the pixel centre falls on the picture; filtered
+            // taps clamp to the edge like a texture unit
+            int64_t cu = u + half, cv = v + half;
+            if (cu < 0 || cv < 0 || (cu >> 16) >= w || (cv >> 16) >= h) continue;
+            int pr, pg, pb, pa;  // premultiplied sample, 0..255
+            if (filtered) {
+                int iu = int(u >> 16), iv = int(v >> 16);  // may be -1 at the left/top edge
+                int fu = int((u >> 8) & 255), fv = int((v >> 8) & 255);
+                int u0 = iu < 0 ? 0 : iu, u1 = iu + 1 >= w ? w - 1 : iu + 1;
+                int v0 = iv < 0 ? 0 : iv, v1 = iv + 1 >= h ? h - 1 : iv + 1;
+                const uint8_t* q00 = src + (size_t(v0) * w + u0) * 4;
+                const uint8_t* q01 = src + (size_t(v0) * w + u1) * 4;
+                const uint8_t* q10 = src + (size_t(v1) * w + u0) * 4;
+                const uint8_t* q11 = src + (size_t(v1) * w + u1) * 4;
+                if ((q00[3] | q01[3] | q10[3] | q11[3]) == 0) continue;
+                int w00 = (256 - fu) * (256 - fv), w01 = fu * (256 - fv), w10 = (256 - fu) * fv, w11 = fu * fv;
+                pa = (q00[3] * w00 + q01[3] * w01 + q10[3] * w10 + q11[3] * w11) >> 16;
+                if (pa == 0) continue;
+                pr = (q00[0] * w00 + q01[0] * w01 + q10[0] * w10 + q11[0] * w11) >> 16;
+                pg = (q00[1] * w00 + q01[1] * w01 + q10[1] * w10 + q11[1] * w11) >> 16;
+                pb = (q00[2] * w00 + q01[2] * w01 + q10[2] * w10 + q11[2] * w11) >> 16;
+            } else {
+                const uint8_t* q = src + (size_t(cv >> 16) * w + size_t(cu >> 16)) * 4;
+                if (q[3] == 0) continue;
+                pr = q[0], pg = q[1], pb = q[2], pa = q[3];
+            }
+            // tint, then opacity (both scale premultiplied colour)
+            pr = (pr * tr >> 8) * ta >> 8, pg = (pg * tg >> 8) * ta >> 8, pb = (pb * tb >> 8) * ta >> 8;
+            pa = pa * ta >> 8;
+            uint32_t d = row[px];
+            int dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255;
+            switch (g_blend) {
+                case SOLIDBLEND:
+                    if (pa > 0) dr = pr * 255 / pa, dg = pg * 255 / pa, db = pb * 255 / pa;
+                    break;
+                case LIGHTBLEND: dr = std::min(255, dr + pr), dg = std::min(255, dg + pg), db = std::min(255, db + pb); break;
+                case SHADEBLEND:
+                    if (pa > 0) dr = dr * (pr * 255 / pa) / 255, dg = dg * (pg * 255 / pa) / 255, db = db * (pb * 255 / pa) / 255;
+                    break;
+                default: {
+                    int inv = 255 - pa;
+                    dr = pr + (dr * inv + 127) / 255, dg = pg + (dg * inv + 127) / 255, db = pb + (db * inv + 127) / 255;
+                    break;
+                }
+            }
+            row[px] = 0xFF000000u | uint32_t(std::min(dr, 255)) << 16 | uint32_t(std::min(dg, 255)) << 8 | uint32_t(std::min(db, 255));
+        }
+    }
+    SDL_UnlockSurface(g_surface);
+}
+
 void DrawImage(const Image& img, double x, double y, int) {
     if (!img || !g_renderer || g_clipEmpty) return;
     double a = g_alpha;
     if (!(a > 0)) return;
     if (a > 1) a = 1;
     if (g_sx == 0 || g_sy == 0) return;
+    if (g_surface && (g_rot != 0.0 || g_sx != 1.0 || g_sy != 1.0)) {
+        DrawTransformedOnSurface(*img, x, y, a);
+        return;
+    }
     if (!img->tex) {
         img->tex = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->w, img->h);
         if (!img->tex) return;

@@ -19,6 +19,7 @@ struct ImageRec {
     double hx = 0, hy = 0;      // handle point
     std::string path;
     SDL_Texture* tex = nullptr;  // made on first draw
+    std::vector<uint8_t> premul;   // premultiplied copy for the off-screen sampler, made on first use
     ~ImageRec();
 };
 

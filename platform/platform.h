@@ -262,10 +262,10 @@ bool IsHeadless();
 void SetHarnessHooks(HarnessHooks hooks);
 // Frames presented so far.
 int PresentedFrames();
-// Saves the last presented frame as PNG.
+// Saves the last presented frame as PNG (call it before the next Cls).
 bool SaveScreenshot(const std::string& path);
 // Pixel of the last presented frame as 0xAARRGGBB (alpha always 255);
-// 0 before the first frame or outside.
+// 0 before the first frame or outside. Read it before the next Cls.
 uint32_t ScreenPixelARGB(int x, int y);
 // Pixel of a loaded picture (after masking) as 0xAARRGGBB; 0 outside.
 uint32_t ImagePixelARGB(const Image& img, int x, int y);

@@ -1,9 +1,21 @@
-// Splash pages and loading screen. (Placeholder: start-up goes straight to
-// the menu until the splash pages and the loading screen arrive.)
+// The loading screen: title logo, light rays and a load bar over the loading
+// background, while the other screens' pictures load in four steps; then
+// the menu takes over without a cut.
 #include "shell/loading.h"
 
+#include <cmath>
+
 #include "adventure/gamestuff.h"
+#include "adventure/map.h"
 #include "adventure/menu.h"
+#include "adventure/playerstuff.h"
+#include "adventure/trophyroom.h"
+#include "match3/effects.h"
+#include "match3/fischstuff.h"
+#include "match3/game.h"
+#include "minigames/magiccanvas.h"
+#include "platform/registry.h"
+#include "shell/easysound.h"
 #include "shell/fader.h"
 #include "shell/fonter.h"
 #include "shell/marindel.h"
@@ -11,38 +23,224 @@
 namespace marindel {
 
 Image ddcursor;
+Image ddlogo;
+Image ddtitelbg1;
+Image ddloadbg1;
+Image ddloaduidown;
+Image ddloadbar;
+Image ddloadfill;
+Image ddlogoglow;
+Image ddrays;
+Image ddrays2;
+Image ddmenufish[5];
+
+int loadrun = 0;
+int loadbary = 0;
+float logox = 0.0f, logoy = 0.0f, logosc = 0.0f, logor = 0.0f;
+float figurx[5], figury[5];
+int figurr[5], figurani[5];
+int zr = 0;
+int logoglowani = 0;
+float loadwaspx = 0.0f, loadwaspy = 0.0f;
+int cheatenabled = 0;
+
+LoadStep loadschedule[11] = {
+    {200, loadmenustuff},   {200, loadtrophystuff}, {205, loadmatch3stuff},
+    {205, loadfischstuff},  {205, loadministuff},   {205, instleveltypes},
+    {210, loadgamestuff},   {210, loadeffects},     {215, loadmapstuff},
+    {215, load_for_preview_match3}, {0, nullptr},
+};
+
+static const double pi = 3.14159265358979323846;
+static double sindeg(double a) { return std::sin(a * pi / 180.0); }
+static double cosdeg(double a) { return std::cos(a * pi / 180.0); }
+
+// 5 % of the remaining way toward `to`, worked in double, kept as float.
+static float easef(float v, double to, float k) { return float(double(v) - (double(v) - to) * double(k)); }
+
+static Image loadcentred(const std::string& path) {
+    Image img = LoadImage(path);
+    MidHandleImage(img);
+    return img;
+}
 
 int loadload() {
-    ddcursor = LoadImage("data/UI/cursor.png");
-    MidHandleImage(ddcursor);
+    showalt = show;
+    cheatenabled = 0;
+    ddcursor = loadcentred("data/UI/cursor.png");
+    ddlogo = loadcentred("data/UI/logo3.png");
+    // The swimming fish and the logo bubble are never drawn: not loaded.
+    reload_menu_BG();
+    ddloadbg1 = LoadImage("data/bg/loadbg1.jpg");
+    ddloaduidown = loadcentred("data/ui/loaduidown.png");
+    ddloadbar = loadcentred("data/UI/loadbar.png");
+    ddloadfill = loadcentred("data/UI/loadfill.png");
+    ddlogoglow = loadcentred("data/effects/logoglow.png");
+    ddrays = loadcentred("data/effects/rays.png");
+    ddrays2 = loadcentred("data/effects/rays2.png");
     loadcodetexts();
     loadfonts();
+    logoy = -100.0f;
     return 0;
 }
 
-int instroka(int) {
-    show = roka;
-    fadein();
-    return 0;
+// The background of the stage the active profile plays next; the general
+// one without a profile or once the adventure is finished.
+std::string menubgpath() {
+    if (aktplayer >= 1 && aktplayer <= 15) {
+        int p = playernextlevel[aktplayer];
+        if (p >= 1 && p <= 120) return "data/bg/bg" + Str((p - 1) / 10 + 1) + ".jpg";
+    }
+    return "data/bg/menubgalt.jpg";
 }
 
-int showroka() {
-    if (fade != out) fadeout(loadd, 0, 0);
+int reload_menu_BG() {
+    ddtitelbg1.reset();
+    ddtitelbg1 = LoadImage(menubgpath());
     return 0;
 }
 
 int instload() {
+    HideMouse();
+    zr = 0;
+    logoglowani = 0;
+    loadbary = 1068;
+    loadrun = 0;
+    static const float fx[5] = {0.0f, 210.0f, 70.0f, -70.0f, -210.0f};
+    static const int fr[5] = {0, -60, -70, -80, -90};
+    static const int fa[5] = {0, 0, 45, 90, 135};
+    for (int i = 1; i <= 4; i++) {
+        figurx[i] = fx[i];
+        figury[i] = 180.0f;
+        figurr[i] = fr[i];
+        figurani[i] = fa[i];
+    }
+    initsound();
+    playmusic("titel.ogg");
     show = loadd;
     fadein();
-    loadgamestuff();
     return 0;
 }
+
+double loadbgalpha(int n) {
+    int before = n - 1;
+    if (before > 410) return double(430 - before) * double(0.05f);
+    return 1.0;
+}
+
+double loadlogoalpha(int n) { return double(n - 40) * double(0.02f); }
+
+int loadfilledge(int n) { return int(335.0 + double((n - 150) * 368) * double(0.01f)); }
 
 int showload() {
-    instmenu();
+    // backgrounds: the menu's underneath, the loading one over it
+    SetBlend(SOLIDBLEND);
+    DrawImage(ddtitelbg1, 0, 0);
+    SetBlend(ALPHABLEND);
+    SetAlpha(loadbgalpha(loadrun + 1));
+    DrawImage(ddloadbg1, 0, 0);
+    submarine_lights();
+    SetAlpha(1.0);
+    loadrun = loadrun + 1;
+    const int n = loadrun;
+
+    // the logo's motion
+    if (n == 40) {
+        logor = 0.0f;
+        logoy = 235.0f;
+        logosc = 1.2f;
+    }
+    if (n < 380) {
+        logoy = easef(logoy, 245.0, 0.05f);
+        logox = 512.0f;
+        logosc = easef(logosc, 1.0, 0.05f);
+    } else {
+        logoy = easef(logoy, 200.0, 0.05f);
+        logox = easef(logox, 512.0, 0.05f);
+        logosc = easef(logosc, double(0.8f), 0.05f);
+        loadwaspy = easef(loadwaspy, 160.0, 0.05f);
+        loadwaspx = easef(loadwaspx, 900.0, 0.1f);
+    }
+    if (n > 215) zr = zr + 1;
+    for (int i = 1; i <= 4; i++) {
+        if (figurr[i] < 20) figurr[i] = figurr[i] + 1;
+        if (figurr[i] > 0 && n > 215) figurani[i] = figurani[i] + 1;
+    }
+
+    // the logo
+    SetAlpha(loadlogoalpha(n));
+    SetScale(double(logosc) + double(0.01f) * sindeg(3.0 * figurani[1]),
+             double(logosc) + double(0.01f) * cosdeg(3.0 * figurani[1]));
+    SetRotation(logor);
+    DrawImage(ddlogo, logox, logoy);
+    SetRotation(0.0);
+    SetAlpha(1.0);
+    SetScale(1.0, 1.0);
+
+    // the load bar: rises, rests at 743, drops away
+    if (n > 150 && n <= 320) loadbary = int(double(loadbary) - double(loadbary - 743) * double(0.1f));
+    if (n > 320) loadbary = loadbary + 5;
+    DrawImage(ddloaduidown, 512, loadbary - 17);
+    DrawImage(ddloadbar, 512, loadbary + 3);
+    const int hx = loadfilledge(n);
+    SetViewport(0, 0, hx, 768);
+    DrawImage(ddloadfill, 512, loadbary + 3);
+    // a bright leading edge, three pixels fading off to the left
+    SetBlend(LIGHTBLEND);
+    SetAlpha(1.0);
+    SetViewport(hx, 0, 1, 768);
+    DrawImage(ddloadfill, 512, loadbary + 3);
+    SetAlpha(0.5);
+    SetViewport(hx - 1, 0, 1, 768);
+    DrawImage(ddloadfill, 512, loadbary + 3);
+    SetAlpha(0.25);
+    SetViewport(hx - 2, 0, 1, 768);
+    DrawImage(ddloadfill, 512, loadbary + 3);
+    SetAlpha(1.0);
+    SetBlend(ALPHABLEND);
+    SetViewport(0, 0, 1024, 768);
+    textout(tt_text[26], 512, loadbary - 21, 3, 1);
+
+    // the loading steps, each in its own frame
+    for (int i = 0; loadschedule[i].step; i++)
+        if (loadschedule[i].frame == n) loadschedule[i].step();
+    if (n == 430) {
+        for (int p = 1; p <= intropages; p++) introimage[p].reset();
+        loserun = 0;
+        instmenu();
+    }
+    if (f3 == 1) cheatenabled = 1;
     return 0;
 }
 
-int reload_menu_BG() { return 0; }
+// picture handles: dumped as whether they hold a picture
+#define LOADING_REG_IMAGE(name, ...) MARINDEL_REG(name, ::marindel::GlobalType::Image, __VA_ARGS__)
+LOADING_REG_IMAGE(ddcursor);
+LOADING_REG_IMAGE(ddlogo);
+LOADING_REG_IMAGE(ddtitelbg1);
+LOADING_REG_IMAGE(ddloadbg1);
+LOADING_REG_IMAGE(ddloaduidown);
+LOADING_REG_IMAGE(ddloadbar);
+LOADING_REG_IMAGE(ddloadfill);
+LOADING_REG_IMAGE(ddlogoglow);
+LOADING_REG_IMAGE(ddrays);
+LOADING_REG_IMAGE(ddrays2);
+LOADING_REG_IMAGE(ddmenufish, 5);
+LOADING_REG_IMAGE(introimage, 7);
+REG_INT(loadrun);
+REG_INT(loadbary);
+REG_FLOAT(logox);
+REG_FLOAT(logoy);
+REG_FLOAT(logosc);
+REG_FLOAT(logor);
+REG_TABLE_FLOAT(figurx, 5);
+REG_TABLE_FLOAT(figury, 5);
+REG_TABLE_INT(figurr, 5);
+REG_TABLE_INT(figurani, 5);
+REG_INT(zr);
+REG_INT(logoglowani);
+REG_FLOAT(loadwaspx);
+REG_FLOAT(loadwaspy);
+REG_INT(cheatenabled);
 
 }  // namespace marindel

@@ -157,9 +157,10 @@ TEST(GameStart, SecondCopyEndsAtOnce) {
 TEST(GameStart, FocusLossPausesAndSavesTheSettings) {
     std::string home = FreshDir("focus");
     std::string script = home + "/script.txt";
-    WriteScript(script, "60 focus lost\n70 focus gained\n80 click 500 400\n");
-    auto r = RunPlay("--home " + home + " --script " + script + " --dump 61:" + home + "/a.json --dump 75:" + home +
-                     "/b.json --dump 81:" + home + "/c.json --frames 81");
+    // the menu runs from frame 742, after the splash pages and the loading screen
+    WriteScript(script, "800 focus lost\n810 focus gained\n820 click 500 400\n");
+    auto r = RunPlay("--home " + home + " --script " + script + " --dump 801:" + home + "/a.json --dump 815:" + home +
+                     "/b.json --dump 821:" + home + "/c.json --frames 821");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(DumpInt(home + "/a.json", "pause"), 1);
     EXPECT_EQ(DumpInt(home + "/a.json", "SuspendedEvent"), 2);
@@ -172,8 +173,8 @@ TEST(GameStart, FocusLossPausesAndSavesTheSettings) {
 TEST(GameStart, ClosingTheWindowAsksAndQuits) {
     std::string home = FreshDir("close");
     std::string script = home + "/script.txt";
-    WriteScript(script, "60 close\n80 click 597 484\n");
-    auto r = RunPlay("--home " + home + " --script " + script + " --dump 61:" + home + "/a.json --frames 400");
+    WriteScript(script, "800 close\n820 click 597 484\n");
+    auto r = RunPlay("--home " + home + " --script " + script + " --dump 801:" + home + "/a.json --frames 1140");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(DumpInt(home + "/a.json", "ingameshow"), popquit);
     EXPECT_NE(r.output.find("ended: the game closed"), std::string::npos) << r.output;
