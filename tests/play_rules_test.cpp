@@ -85,7 +85,9 @@ TEST(Removal, ReplacementInTheSlotOfABlastedMemberIsNotAMember) {
     EXPECT_EQ(NewItems(), 4);
     EXPECT_EQ(anzitems[1], 4);
     for (int i = 1; i <= 150; i++) {
-        if (itema[i] > 0) EXPECT_EQ(itemy[i], -20) << "slot " << i;
+        if (itema[i] > 0) {
+            EXPECT_EQ(itemy[i], -20) << "slot " << i;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -269,6 +270,10 @@ void plan(const Move& mv, int f) {
     }
     bot.busy = true;
     bot.moves++;
+    if (std::getenv("MARINDEL_BOT_LOG"))
+        std::printf("bot: frame %d: %s of %zu at (%d, %d)\n", f,
+                    mv.items.size() == 1 ? "bomb" : type == 1 ? "chain" : type == 2 ? "group" : "swap",
+                    mv.items.size(), itemx[mv.items[0]], itemy[mv.items[0]]);
     bot.pendingPoints = points;
     bot.pendingKey = mv.key;
 }
