@@ -56,7 +56,9 @@ TEST_P(BotPlays, ClearsTheMossAndKeepsTheBoardIntact) {
         EXPECT_TRUE(kinds.count(k)) << "slot " << i << " kind " << k;
         EXPECT_TRUE(columns.count(itemx[i])) << "slot " << i;
         // new items enter together at y -20 and part on their first fall
-        if (itemy[i] > -20) EXPECT_TRUE(places.insert({itemx[i], itemy[i]}).second) << "slot " << i;
+        if (itemy[i] > -20) {
+            EXPECT_TRUE(places.insert({itemx[i], itemy[i]}).second) << "slot " << i;
+        }
         items++;
         if (k == 7 || k == 18) held += itemnew[i] - 1;
     }
