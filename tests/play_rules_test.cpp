@@ -277,6 +277,16 @@ TEST(Hints, FirstAt451ThenEvery450) {
     EXPECT_EQ(HintFrames(1400, 1), (std::vector<int>{451, 901, 1351}));
     EXPECT_EQ(geholfen, 0);
 
+    // the whole connected group around the move wobbles
+    Board({"1. 1. 1. 1.",
+           "2. 3. 1. 2."});
+    HintFrames(450, 2);
+    gamerun = 451;
+    gt1_gt2_tipp();
+    int wobbling = 0;
+    for (int i = 1; i <= 150; i++) wobbling += itemtipp[i] == 1;
+    EXPECT_EQ(wobbling, 5);
+
     // swaps: the item to move wobbles with its partner and an arrow points at it
     Board({"1. 2. 1. 1."});
     EXPECT_EQ(HintFrames(451, 3), (std::vector<int>{451}));
