@@ -72,7 +72,20 @@ int showingamemenu() {
             return 0;
         }
     }
-    if (ingameshow == popquit) showquit();
+    if (ingameshow == popquit)
+        showquit();
+    else
+        showplaceholder();
+    return 0;
+}
+
+// Pop-ups whose bodies are not there yet close on a click, Enter or Escape.
+int showplaceholder() {
+    if (ingamedir != 1) return 0;
+    if (fireleft == 1 || enter == 1 || esc == 1) {
+        fireleft = 0;
+        ingamedir = 2;
+    }
     return 0;
 }
 

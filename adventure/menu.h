@@ -32,6 +32,7 @@ int loadmenustuff();
 int pop(int w);
 int showingamemenu();
 int showquit();
+int showplaceholder();
 int submarine_lights();
 
 }  // namespace marindel

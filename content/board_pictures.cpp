@@ -162,6 +162,23 @@ static void DrawArrow(cairo_t* cr, int dir) {
     cairo_fill(cr);
 }
 
+// Fills the current path as a heads-up band of deep glass, darkest at the
+// screen edge (the top for the upper band), and outlines it.
+static void GlassBand(cairo_t* cr, double y0, double y1, bool darkTop) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    double dark[4] = {0.02, 0.16, 0.27, 0.93}, light[4] = {0.05, 0.32, 0.45, 0.81};
+    const double* a = darkTop ? dark : light;
+    const double* b = darkTop ? light : dark;
+    cairo_pattern_add_color_stop_rgba(g, 0, a[0], a[1], a[2], a[3]);
+    cairo_pattern_add_color_stop_rgba(g, 1, b[0], b[1], b[2], b[3]);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_source_rgba(cr, 0.62, 0.90, 0.94, 0.9);
+    cairo_stroke(cr);
+}
+
 // A recessed counter pod of the heads-up frames.
 static void Pod(cairo_t* cr, double x, double y, double w, double h) {
     RoundedRect(cr, x, y, w, h, h / 2);
@@ -183,15 +200,7 @@ static void DrawTopFrame(cairo_t* cr) {
     cairo_line_to(cr, 1024, 58);
     for (int x = 1024; x >= 0; x -= 8) cairo_line_to(cr, x, 60 + 3 * std::sin(x * 0.025));
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 64);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.03, 0.20, 0.32, 0.92);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.05, 0.32, 0.45, 0.80);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    cairo_set_line_width(cr, 2.5);
-    cairo_set_source_rgba(cr, 0.62, 0.90, 0.94, 0.9);
-    cairo_stroke(cr);
+    GlassBand(cr, 0, 64, true);
     // title plate in the middle
     RoundedRect(cr, 352, -20, 320, 50, 18);
     cairo_set_source_rgba(cr, 0.02, 0.12, 0.22, 0.55);
@@ -227,15 +236,7 @@ static void DrawBottomFrame(cairo_t* cr) {
     for (int x = 0; x <= 1024; x += 8) cairo_line_to(cr, x, 30 + 3 * std::sin(x * 0.025 + 1));
     cairo_line_to(cr, 1024, 84);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 28, 0, 84);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.05, 0.32, 0.45, 0.82);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.02, 0.15, 0.26, 0.94);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    cairo_set_line_width(cr, 2.5);
-    cairo_set_source_rgba(cr, 0.62, 0.90, 0.94, 0.9);
-    cairo_stroke(cr);
+    GlassBand(cr, 28, 84, false);
     // button plate
     RoundedRect(cr, 336, 8, 352, 70, 26);
     cairo_set_source_rgba(cr, 0.03, 0.20, 0.32, 0.95);

@@ -304,10 +304,10 @@ static void Pearl(cairo_t* cr, int c) {
     cairo_pattern_destroy(halo);
     auto p = [](cairo_t* cc) {
         cairo_new_path(cc);
-        cairo_arc(cc, 25, 25, 17, 0, 2 * M_PI);
+        cairo_arc(cc, 25, 25, 20, 0, 2 * M_PI);
     };
-    Glossy(cr, p, kPearl[c], 25, 25, 17, 1.5, 0.8);
-    cairo_arc(cr, 19, 18, 3.5, 0, 2 * M_PI);
+    Glossy(cr, p, kPearl[c], 25, 25, 20, 1.5, 0.8);
+    cairo_arc(cr, 18, 17, 4, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
     cairo_fill(cr);
 }
