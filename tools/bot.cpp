@@ -36,7 +36,7 @@ struct Step {
 };
 
 struct Move {
-    std::vector<int> items;  // members in order (a bomb alone: one item)
+    std::vector<int> items;  // members in order (a bomb alone: one item; a group: the pressed one first)
     long score = 0;
     std::string key;
 };
@@ -273,7 +273,7 @@ void plan(const Move& mv, int f) {
     if (std::getenv("MARINDEL_BOT_LOG"))
         std::printf("bot: frame %d: %s of %zu at (%d, %d)\n", f,
                     mv.items.size() == 1 ? "bomb" : type == 1 ? "chain" : type == 2 ? "group" : "swap",
-                    mv.items.size(), itemx[mv.items[0]], itemy[mv.items[0]]);
+                    mv.items.size() - (type == 2 && mv.items.size() > 1 ? 1 : 0), itemx[mv.items[0]], itemy[mv.items[0]]);
     bot.pendingPoints = points;
     bot.pendingKey = mv.key;
 }
