@@ -11,18 +11,6 @@ using namespace testing_harness;
 
 namespace {
 
-// A table of a harness dump as integers.
-std::vector<int> DumpTable(const std::string& path, const std::string& name) {
-    std::string text = ReadAll(path);
-    std::vector<int> v;
-    auto at = text.find("\"" + name + "\": [");
-    if (at == std::string::npos) return v;
-    std::istringstream in(text.substr(at + name.size() + 5, text.find(']', at) - at - name.size() - 5));
-    std::string n;
-    while (std::getline(in, n, ',')) v.push_back(std::stoi(n));
-    return v;
-}
-
 class BotPlays : public ::testing::TestWithParam<int> {};
 
 TEST_P(BotPlays, ClearsTheMossAndKeepsTheBoardIntact) {
