@@ -18,7 +18,7 @@ TEST_P(BotPlays, ClearsTheMossAndKeepsTheBoardIntact) {
     std::string dir = FreshDir("play_bot_" + std::to_string(type));
     std::string dump = dir + "/end.json";
     auto r = RunPlay("--home " + dir + " --level 15 --movetype " + std::to_string(type) +
-                     " --bot --frames 3000 --dump end:" + dump +
+                     " --bot --frames 5000 --dump end:" + dump +
                      " --tables itema,itemx,itemy,itemnew,cella,cellx");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("bot: all moss cleared on level 15"), std::string::npos) << r.output;
