@@ -6,19 +6,18 @@
 namespace marindel {
 
 // ---- hints
-extern int zugpointer2;     // hint move: second item (0 none)
-extern int zugpointer3;     // hint move of chains and groups: third item (0 none)
-extern int zugrichtung;     // swap hint: direction 1..4 of the partner seen from the item it joins
-
-// ---- special items
-extern int doorcheck;       // 1 when the last stonecheck opened a door
+extern int zugpointer2;     // hint move: second item slot 1..150, 0 none
+extern int zugpointer3;     // hint move of chains and groups: third item slot 1..150, 0 none
+extern int zugrichtung;     // swap hint: 1..4, the item to move lies 1 left, 2 right, 3 above,
+                            // 4 below its partner (also the arrow it gets: 1 right .. 4 up)
 
 // ---- swap partners as they were when chosen (kind and position), so a
 // partner that changes under the pointer cancels the choice or the slide
-extern int gt3partner1a, gt3partner1x, gt3partner1y;
-extern int gt3partner2a, gt3partner2x, gt3partner2y;
+extern int gt3partner1a, gt3partner1x, gt3partner1y;  // kind 1..5, pixel position
+extern int gt3partner2a, gt3partner2x, gt3partner2y;  // kind 1..5, pixel position
 
 // ---- special items
+extern int doorcheck;                 // 1 when the last stonecheck opened a door, else 0
 int mosscheck(int i);                 // clears the moss under item i
 int mosscheckpu3(int c);              // clears the moss of cell c
 int stonecheck(int j);                // breaks stone j or opens door j; returns doorcheck
