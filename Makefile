@@ -5,7 +5,7 @@ BUILD ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps clean
+.PHONY: run test build deps clean bench
 
 run: build
 	cd $(BUILD) && ./marindel
@@ -22,3 +22,7 @@ deps:
 
 clean:
 	rm -rf $(BUILD)
+
+# Frame timing of the loading screen and a few levels (not a test).
+bench: build
+	bash tools/bench-frames.sh $(BUILD)

@@ -52,7 +52,6 @@ int inctime() {
     return 0;
 }
 
-#define REG_IMAGE(name, ...) MARINDEL_REG(name, ::marindel::GlobalType::Image, __VA_ARGS__)
 REG_IMAGE(ddblack);
 REG_IMAGE(ddhelpline);
 REG_IMAGE(ddleinwand);

@@ -35,7 +35,6 @@ int loadmenustuff() {
     return 0;
 }
 
-#define REG_IMAGE(name, ...) MARINDEL_REG(name, ::marindel::GlobalType::Image, __VA_ARGS__)
 REG_IMAGE(ddcoll);
 REG_IMAGE(ddscores);
 REG_IMAGE(ddhelptileexpl);

@@ -272,7 +272,6 @@ int showgame() {
     return 0;
 }
 
-#define REG_IMAGE(name, ...) MARINDEL_REG(name, ::marindel::GlobalType::Image, __VA_ARGS__)
 
 REG_TABLE_INT(matchcount, 31);
 REG_TABLE_INT(pupop, 5);

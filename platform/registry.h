@@ -44,3 +44,6 @@ struct GlobalRegistrar {
 #define REG_TABLE_INT(name, ...) MARINDEL_REG(name, ::marindel::GlobalType::Int, __VA_ARGS__)
 #define REG_TABLE_FLOAT(name, ...) MARINDEL_REG(name, ::marindel::GlobalType::Float, __VA_ARGS__)
 #define REG_TABLE_STRING(name, ...) MARINDEL_REG(name, ::marindel::GlobalType::String, __VA_ARGS__)
+// Picture and sound handles (scalars or tables) show in dumps as loaded or not.
+#define REG_IMAGE(name, ...) MARINDEL_REG(name, ::marindel::GlobalType::Image, __VA_ARGS__)
+#define REG_SOUND(name, ...) MARINDEL_REG(name, ::marindel::GlobalType::Sound, __VA_ARGS__)

@@ -5,7 +5,6 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libpng-dev zlib1g-dev libjpeg62-turbo-dev libogg-dev libvorbis-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-comfortaa
-  libfluidsynth-dev timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()

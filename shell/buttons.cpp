@@ -126,6 +126,6 @@ int butt3(int x, float y, int a, int l, const std::string& s) {
     return Captioned(Slot(ddbutt3, 11, a), x, y, float(double(y) + double(bob)), 10, l, s, font, k);
 }
 
-MARINDEL_REG(ddcoll3, ::marindel::GlobalType::Image);
+REG_IMAGE(ddcoll3);
 
 }  // namespace marindel

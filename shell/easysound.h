@@ -20,7 +20,7 @@ constexpr int soundwin = 1, soundnewbest = 2, soundmark1 = 3, soundmark2 = 4, so
               soundmmh1 = 41, soundmushroom = 42, soundhehe = 43, soundpufull = 44, soundpuno = 45,
               soundcash = 46, soundbuild = 47;
 
-extern Sound sound[51];        // effect handles, ids 3..47
+extern Sound sound[51];        // [51] effect handles, ids 3..47 in use
 extern int soundpossible;      // 1 when the probe load succeeded
 extern Sound music;            // the music title started last
 extern int musicchannel;       // channel of the current music title
@@ -35,5 +35,9 @@ void PlayS(int t, int x);
 void playmusic(const std::string& t);
 void stopmusic();
 int sounds();
+// True while the music keeps its full volume through the current screen
+// change (menu, map and trophy room among each other, a won level fading
+// out toward the map, the loading screen); false where it follows the fade.
+bool musicundimmed();
 
 }  // namespace marindel

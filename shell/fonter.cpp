@@ -337,7 +337,7 @@ REG_TABLE_INT(buchx, 201);
 REG_TABLE_FLOAT(buchy, 201);
 REG_TABLE_INT(buchf, 201);
 REG_INT(bb);
-MARINDEL_REG(ddfont, ::marindel::GlobalType::Image, 19);
-MARINDEL_REG(ddnumbers, ::marindel::GlobalType::Image, 3);
+REG_IMAGE(ddfont, 19);
+REG_IMAGE(ddnumbers, 3);
 
 }  // namespace marindel

@@ -214,19 +214,18 @@ int showload() {
 }
 
 // picture handles: dumped as whether they hold a picture
-#define LOADING_REG_IMAGE(name, ...) MARINDEL_REG(name, ::marindel::GlobalType::Image, __VA_ARGS__)
-LOADING_REG_IMAGE(ddcursor);
-LOADING_REG_IMAGE(ddlogo);
-LOADING_REG_IMAGE(ddtitelbg1);
-LOADING_REG_IMAGE(ddloadbg1);
-LOADING_REG_IMAGE(ddloaduidown);
-LOADING_REG_IMAGE(ddloadbar);
-LOADING_REG_IMAGE(ddloadfill);
-LOADING_REG_IMAGE(ddlogoglow);
-LOADING_REG_IMAGE(ddrays);
-LOADING_REG_IMAGE(ddrays2);
-LOADING_REG_IMAGE(ddmenufish, 5);
-LOADING_REG_IMAGE(introimage, 7);
+REG_IMAGE(ddcursor);
+REG_IMAGE(ddlogo);
+REG_IMAGE(ddtitelbg1);
+REG_IMAGE(ddloadbg1);
+REG_IMAGE(ddloaduidown);
+REG_IMAGE(ddloadbar);
+REG_IMAGE(ddloadfill);
+REG_IMAGE(ddlogoglow);
+REG_IMAGE(ddrays);
+REG_IMAGE(ddrays2);
+REG_IMAGE(ddmenufish, 5);
+REG_IMAGE(introimage, 7);
 REG_INT(loadrun);
 REG_INT(loadbary);
 REG_FLOAT(logox);

@@ -180,3 +180,18 @@ TEST(GameStart, ClosingTheWindowAsksAndQuits) {
     EXPECT_NE(r.output.find("ended: the game closed"), std::string::npos) << r.output;
     EXPECT_TRUE(fs::exists(home + "/Veldrisk/Marindel/settings.txt"));
 }
+
+TEST(GameStart, TerminationSavesLikeAFocusLossAndEndsQuietly) {
+    std::string home = FreshDir("sigterm");
+    std::string script = home + "/script.txt";
+    WriteScript(script, "30 sigterm\n");
+    auto r = RunPlay("--home " + home + " --script " + script + " --frames 100 --dump end:" + home + "/end.json");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("29 frames run"), std::string::npos) << r.output;
+    std::string dump = ReadAll(home + "/end.json");
+    std::string written = dump.substr(dump.find("\"files_written\""));
+    size_t writes = 0;
+    for (size_t at = written.find("settings.txt"); at != std::string::npos; at = written.find("settings.txt", at + 1)) writes++;
+    EXPECT_EQ(writes, 2u) << "the first-run defaults, then the save on termination";
+    EXPECT_EQ(ReadAll(home + "/Veldrisk/Marindel/settings.txt"), "1\r\n280\r\n280\r\n-1\r\n0\r\n5\r\n");
+}

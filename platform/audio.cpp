@@ -1,0 +1,630 @@
+// Audio: decoding (Ogg Vorbis, WAV), the channels and our own stereo mixer.
+//
+// One SDL audio device plays float stereo at 44100 Hz; the device callback
+// only mixes what is already decoded. Every change to the channel list is
+// made on the game's thread under the device lock. Effects are decoded
+// whole when loaded; a long Vorbis title is decoded ahead by a worker
+// thread while it already plays (the mixer waits in silence should it ever
+// catch up with the decoder). Without an audio device the channels play
+// into a null sink that advances them by the platform clock (the virtual
+// one in the headless harness), so handles, playing states and the
+// harness's record behave the same.
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <thread>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/audio_mix.h"
+#include "platform/internal.h"
+
+namespace marindel {
+
+namespace {
+
+constexpr int kRate = 44100;
+// Safety valve only: normal play stays far below it.
+constexpr int kVoiceLimit = 256;
+// Longer titles are cut here (a broken header must not ask for gigabytes).
+constexpr size_t kMaxFrames = size_t(kRate) * 600;
+// Vorbis files longer than this are decoded ahead by a worker.
+constexpr size_t kStreamAbove = size_t(kRate) * 3;
+// What is decoded at once before a worker takes over.
+constexpr size_t kHeadFrames = size_t(kRate) / 2;
+
+// Decoded samples: interleaved stereo at kRate. The buffer is sized once;
+// `ready` frames of it are valid, and once `complete` is set `total` is
+// final.
+struct Pcm {
+    std::vector<float> data;
+    std::atomic<size_t> ready{0};
+    std::atomic<size_t> total{0};
+    std::atomic<bool> complete{false};
+};
+
+}  // namespace
+
+struct SoundRec {
+    std::string path;
+    bool loop = false;
+    std::shared_ptr<Pcm> pcm;
+};
+
+namespace {
+
+enum class ChState { Cued, Playing, Paused, Stopped, Finished };
+
+struct Channel {
+    int handle = 0;
+    std::shared_ptr<Pcm> pcm;
+    std::string file;
+    bool loop = false;
+    ChState state = ChState::Cued;
+    size_t pos = 0;
+    double volume = 1.0;
+    double pan = 0.0;
+    uint64_t started = 0;  // order of starting, for the safety valve
+};
+
+bool Live(const Channel& c) {
+    return c.state == ChState::Cued || c.state == ChState::Playing || c.state == ChState::Paused;
+}
+
+struct Mixer {
+    SDL_AudioDeviceID dev = 0;
+    bool triedDevice = false;
+    bool manual = false;
+    std::vector<Channel> chans;
+    int nextHandle = 1;
+    uint64_t seq = 0;
+    int batchDepth = 0;
+    std::vector<int> batchStarted;
+    int64_t nullClock = 0;  // microseconds of the platform clock
+    bool nullClockSet = false;
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<Worker> workers;
+    std::atomic<bool> quit{false};
+
+    ~Mixer() {
+        quit = true;
+        for (auto& w : workers)
+            if (w.thread.joinable()) w.thread.join();
+        if (dev) SDL_CloseAudioDevice(dev);
+        dev = 0;
+    }
+};
+
+Mixer& M() {
+    static Mixer m;
+    return m;
+}
+
+struct DeviceLock {
+    SDL_AudioDeviceID dev;
+    DeviceLock() : dev(M().dev) {
+        if (dev) SDL_LockAudioDevice(dev);
+    }
+    ~DeviceLock() {
+        if (dev) SDL_UnlockAudioDevice(dev);
+    }
+};
+
+double Clamp01(double v) {
+    if (!(v > 0.0)) return 0.0;
+    return v > 1.0 ? 1.0 : v;
+}
+
+double ClampPan(double p) {
+    if (!(p > -1.0)) return p != p ? 0.0 : -1.0;
+    return p > 1.0 ? 1.0 : p;
+}
+
+// Mixes (or, with out == nullptr, only advances) one channel over `frames`.
+void MixChannel(Channel& c, float* out, size_t frames) {
+    if (c.state != ChState::Playing || !c.pcm) return;
+    const Pcm& p = *c.pcm;
+    // Volume clamped to 0..1; constant-power pan.
+    double v = Clamp01(c.volume);
+    double angle = (ClampPan(c.pan) + 1.0) * (std::numbers::pi / 4.0);
+    float gl = float(v * std::cos(angle));
+    float gr = float(v * std::sin(angle));
+    size_t i = 0;
+    while (i < frames) {
+        bool complete = p.complete.load(std::memory_order_acquire);
+        size_t end = complete ? p.total.load(std::memory_order_relaxed) : p.ready.load(std::memory_order_acquire);
+        if (c.pos >= end) {
+            if (!complete) break;  // the decoder is behind: silence for now
+            if (c.loop && end > 0) {
+                c.pos = 0;
+                continue;
+            }
+            c.state = ChState::Finished;
+            break;
+        }
+        size_t n = std::min(frames - i, end - c.pos);
+        if (out) {
+            const float* src = p.data.data() + 2 * c.pos;
+            float* dst = out + 2 * i;
+            for (size_t k = 0; k < n; k++) {
+                dst[2 * k] += src[2 * k] * gl;
+                dst[2 * k + 1] += src[2 * k + 1] * gr;
+            }
+        }
+        c.pos += n;
+        i += n;
+    }
+}
+
+void MixAll(float* out, size_t frames) {
+    std::fill(out, out + 2 * frames, 0.0f);
+    for (Channel& c : M().chans) MixChannel(c, out, frames);
+    // Many effects at once: above 0.8 the sum bends softly toward 1
+    // instead of clipping.
+    for (size_t i = 0; i < 2 * frames; i++) {
+        float x = out[i];
+        if (x > 0.8f) out[i] = 0.8f + 0.2f * std::tanh((x - 0.8f) * 5.0f);
+        else if (x < -0.8f) out[i] = -0.8f - 0.2f * std::tanh((-x - 0.8f) * 5.0f);
+    }
+}
+
+void Callback(void*, Uint8* stream, int len) {
+    MixAll(reinterpret_cast<float*>(stream), size_t(len) / (2 * sizeof(float)));
+}
+
+void OpenDevice() {
+    Mixer& m = M();
+    if (m.triedDevice || m.manual) return;
+    m.triedDevice = true;
+    // The headless harness on its virtual clock plays into the null sink,
+    // which then runs on that clock: a replay hears the same.
+    if (plat::VirtualClock()) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec want{}, have{};
+    want.freq = kRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = Callback;
+    SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (dev == 0) return;  // null sink
+    m.dev = dev;
+    SDL_PauseAudioDevice(dev, 0);
+}
+
+// Without a device the channels run on by the clock.
+void AdvanceNullSink() {
+    Mixer& m = M();
+    if (m.dev || m.manual) return;
+    int64_t now = plat::NowMicros();
+    if (!m.nullClockSet) {
+        m.nullClock = now;
+        m.nullClockSet = true;
+        return;
+    }
+    size_t frames = size_t(double(now - m.nullClock) * kRate / 1e6);
+    if (now <= m.nullClock || frames == 0) return;
+    // keep the remainder so no time is lost between calls
+    m.nullClock += int64_t(double(frames) * 1e6 / kRate);
+    for (Channel& c : m.chans) MixChannel(c, nullptr, frames);
+}
+
+// Game-thread housekeeping at every audio call: open the device once, run
+// the null sink, and reclaim channels that ended. Their samples are freed
+// after the device lock is released.
+void Service() {
+    OpenDevice();
+    AdvanceNullSink();
+    std::vector<std::shared_ptr<Pcm>> drop;
+    {
+        DeviceLock lock;
+        auto& v = M().chans;
+        auto it = std::remove_if(v.begin(), v.end(), [&](Channel& c) {
+            if (Live(c)) return false;
+            drop.push_back(std::move(c.pcm));
+            return true;
+        });
+        v.erase(it, v.end());
+    }
+}
+
+Channel* Find(int handle) {
+    if (handle == 0) return nullptr;
+    for (Channel& c : M().chans)
+        if (c.handle == handle) return &c;
+    return nullptr;
+}
+
+// Makes room for one more channel: the oldest effect gives way; a looping
+// title is never taken.
+void Valve(int keep) {
+    auto& v = M().chans;
+    int live = 0;
+    for (const Channel& c : v) live += Live(c) ? 1 : 0;
+    while (live >= kVoiceLimit) {
+        Channel* oldest = nullptr;
+        for (Channel& c : v)
+            if (Live(c) && !c.loop && c.handle != keep && (!oldest || c.started < oldest->started)) oldest = &c;
+        if (!oldest) return;
+        oldest->state = ChState::Stopped;
+        live--;
+    }
+}
+
+void Record(const Channel& c) { RecordSoundPlayed(c.file, c.volume, c.pan); }
+
+// ---------------------------------------------------------------- decoding
+
+size_t PushFrames(Pcm& p, size_t at, float** src, int channels, long n) {
+    size_t cap = p.data.size() / 2;
+    size_t take = std::min(size_t(n), cap - std::min(cap, at));
+    float* d = p.data.data() + 2 * at;
+    for (size_t k = 0; k < take; k++) {
+        float l = src[0][k];
+        float r = channels > 1 ? src[1][k] : l;
+        d[2 * k] = l;
+        d[2 * k + 1] = r;
+    }
+    return take;
+}
+
+// Decodes until `upto` frames are ready, the end, or an error. True while
+// more remains.
+bool DecodeSome(OggVorbis_File& vf, Pcm& p, size_t upto) {
+    size_t cap = p.data.size() / 2;
+    size_t at = p.ready.load(std::memory_order_relaxed);
+    upto = std::min(upto, cap);
+    int holes = 0;
+    while (at < upto) {
+        float** pcm = nullptr;
+        int bitstream = 0;
+        long n = ov_read_float(&vf, &pcm, int(std::min<size_t>(4096, upto - at)), &bitstream);
+        if (n == OV_HOLE && ++holes < 64) continue;
+        if (n <= 0) return false;
+        vorbis_info* info = ov_info(&vf, bitstream);
+        int channels = info ? info->channels : 1;
+        at += PushFrames(p, at, pcm, channels, n);
+        p.ready.store(at, std::memory_order_release);
+    }
+    return at < cap;
+}
+
+void Finish(Pcm& p) {
+    p.total.store(p.ready.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    p.complete.store(true, std::memory_order_release);
+}
+
+// Converts any SDL-described samples to our stereo float at kRate.
+std::shared_ptr<Pcm> Convert(SDL_AudioFormat fmt, int channels, int rate, const Uint8* data, size_t bytes) {
+    if (channels < 1 || channels > 8 || rate <= 0) return nullptr;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, fmt, Uint8(channels), rate, AUDIO_F32SYS, 2, kRate) < 0) return nullptr;
+    size_t frameBytes = size_t(SDL_AUDIO_BITSIZE(fmt) / 8) * size_t(channels);
+    if (frameBytes == 0) return nullptr;
+    size_t maxIn = size_t(double(kMaxFrames) * rate / kRate) * frameBytes;
+    bytes = std::min(bytes - bytes % frameBytes, maxIn);
+    std::vector<Uint8> buf(bytes * size_t(cvt.len_mult) + 64);
+    if (bytes) std::memcpy(buf.data(), data, bytes);
+    cvt.buf = buf.data();
+    cvt.len = int(bytes);
+    if (cvt.needed && bytes && SDL_ConvertAudio(&cvt) < 0) return nullptr;
+    size_t outBytes = cvt.needed ? size_t(cvt.len_cvt) : bytes;
+    auto p = std::make_shared<Pcm>();
+    size_t frames = outBytes / (2 * sizeof(float));
+    p->data.resize(2 * frames);
+    if (frames) std::memcpy(p->data.data(), buf.data(), frames * 2 * sizeof(float));
+    p->ready = frames;
+    Finish(*p);
+    return p;
+}
+
+void WorkerDecode(std::shared_ptr<Pcm> p, OggVorbis_File* vf, std::shared_ptr<std::atomic<bool>> done) {
+    Mixer& m = M();
+    bool more = true;
+    while (more && !m.quit.load()) {
+        // Nobody holds the sound any more: stop decoding.
+        if (p.use_count() == 1) break;
+        more = DecodeSome(*vf, *p, p->ready.load(std::memory_order_relaxed) + size_t(kRate));
+    }
+    ov_clear(vf);
+    delete vf;
+    Finish(*p);
+    done->store(true);
+}
+
+// Starts a worker that decodes the rest of a title; joins the ones that
+// have finished.
+void StartWorker(std::shared_ptr<Pcm> p, OggVorbis_File* vf) {
+    auto& ws = M().workers;
+    for (auto& w : ws)
+        if (w.done->load() && w.thread.joinable()) w.thread.join();
+    ws.erase(std::remove_if(ws.begin(), ws.end(), [](const Mixer::Worker& w) { return !w.thread.joinable(); }),
+             ws.end());
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    ws.push_back({std::thread(WorkerDecode, std::move(p), vf, done), done});
+}
+
+std::shared_ptr<Pcm> LoadVorbis(const std::string& file) {
+    auto* vf = new OggVorbis_File;
+    if (ov_fopen(file.c_str(), vf) != 0) {
+        delete vf;
+        return nullptr;
+    }
+    vorbis_info* info = ov_info(vf, -1);
+    ogg_int64_t total = ov_pcm_total(vf, -1);
+    if (!info || info->channels < 1) {
+        ov_clear(vf);
+        delete vf;
+        return nullptr;
+    }
+    if (info->rate == kRate && total >= 0) {
+        auto p = std::make_shared<Pcm>();
+        p->data.resize(2 * std::min(size_t(total), kMaxFrames));
+        if (p->data.size() / 2 > kStreamAbove) {
+            if (DecodeSome(*vf, *p, kHeadFrames)) {
+                StartWorker(p, vf);
+                return p;
+            }
+        } else {
+            DecodeSome(*vf, *p, p->data.size() / 2);
+        }
+        ov_clear(vf);
+        delete vf;
+        Finish(*p);
+        if (p->total == 0) return nullptr;
+        return p;
+    }
+    // Another rate: decode whole and convert.
+    std::vector<float> raw;
+    int channels = std::min(info->channels, 2);
+    long rate = info->rate;
+    size_t maxFrames = size_t(double(kMaxFrames) * double(rate) / kRate);
+    int holes = 0;
+    for (;;) {
+        float** pcm = nullptr;
+        int bitstream = 0;
+        long n = ov_read_float(vf, &pcm, 4096, &bitstream);
+        if (n == OV_HOLE && ++holes < 64) continue;
+        if (n <= 0) break;
+        vorbis_info* bi = ov_info(vf, bitstream);
+        int bc = bi ? bi->channels : 1;
+        for (long k = 0; k < n; k++) {
+            raw.push_back(pcm[0][k]);
+            if (channels > 1) raw.push_back(bc > 1 ? pcm[1][k] : pcm[0][k]);
+        }
+        if (raw.size() / size_t(channels) >= maxFrames) break;
+    }
+    ov_clear(vf);
+    delete vf;
+    if (raw.empty()) return nullptr;
+    return Convert(AUDIO_F32SYS, channels, int(rate), reinterpret_cast<const Uint8*>(raw.data()),
+                   raw.size() * sizeof(float));
+}
+
+std::shared_ptr<Pcm> LoadWav(const std::string& file) {
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return nullptr;
+    auto p = Convert(spec.format, spec.channels, spec.freq, buf, len);
+    SDL_FreeWAV(buf);
+    if (p && p->total == 0) return nullptr;
+    return p;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- interface
+
+Sound LoadSound(const std::string& path, int flags) {
+    Service();
+    std::string file = ResolvePath(path);
+    std::shared_ptr<Pcm> pcm;
+    if (FILE* f = std::fopen(file.c_str(), "rb")) {
+        char magic[4] = {0, 0, 0, 0};
+        size_t got = std::fread(magic, 1, 4, f);
+        std::fclose(f);
+        if (got == 4 && std::memcmp(magic, "OggS", 4) == 0) pcm = LoadVorbis(file);
+        else if (got == 4 && std::memcmp(magic, "RIFF", 4) == 0) pcm = LoadWav(file);
+    }
+    if (!pcm) {
+        plat::RecordMissing(path);
+        return nullptr;
+    }
+    auto s = std::make_shared<SoundRec>();
+    s->path = path;
+    s->loop = (flags & SOUND_LOOP) != 0;
+    s->pcm = std::move(pcm);
+    return s;
+}
+
+int AllocChannel() {
+    Service();
+    return M().nextHandle++;
+}
+
+int CueSound(const Sound& s) {
+    if (!s) return 0;
+    Service();
+    Mixer& m = M();
+    DeviceLock lock;
+    int handle = m.nextHandle++;
+    Valve(handle);
+    Channel c;
+    c.handle = handle;
+    c.pcm = s->pcm;
+    c.file = s->path;
+    c.loop = s->loop;
+    c.state = ChState::Cued;
+    c.started = m.seq++;
+    m.chans.push_back(std::move(c));
+    return handle;
+}
+
+int PlaySound(const Sound& s, int channel) {
+    if (!s) return 0;
+    Service();
+    Mixer& m = M();
+    DeviceLock lock;
+    Channel* c = Find(channel);
+    if (c && c->state == ChState::Cued && c->pcm == s->pcm) {
+        c->state = ChState::Playing;
+    } else {
+        if (!c) {
+            int handle = channel ? channel : m.nextHandle++;
+            Valve(handle);
+            m.chans.push_back(Channel{});
+            c = &m.chans.back();
+            c->handle = handle;
+        }
+        c->pcm = s->pcm;
+        c->file = s->path;
+        c->loop = s->loop;
+        c->pos = 0;
+        c->state = ChState::Playing;
+        c->started = m.seq++;
+    }
+    if (m.batchDepth > 0) m.batchStarted.push_back(c->handle);
+    else Record(*c);
+    return c->handle;
+}
+
+void SetChannelVolume(int channel, double v) {
+    DeviceLock lock;
+    if (Channel* c = Find(channel)) c->volume = v;
+}
+
+void SetChannelPan(int channel, double pan) {
+    DeviceLock lock;
+    if (Channel* c = Find(channel)) c->pan = pan;
+}
+
+void PauseChannel(int channel) {
+    AdvanceNullSink();
+    DeviceLock lock;
+    if (Channel* c = Find(channel))
+        if (c->state == ChState::Playing) c->state = ChState::Paused;
+}
+
+void ResumeChannel(int channel) {
+    AdvanceNullSink();
+    DeviceLock lock;
+    if (Channel* c = Find(channel))
+        if (c->state == ChState::Paused || c->state == ChState::Cued) c->state = ChState::Playing;
+}
+
+void StopChannel(int channel) {
+    DeviceLock lock;
+    if (Channel* c = Find(channel))
+        if (Live(*c)) c->state = ChState::Stopped;
+}
+
+bool ChannelPlaying(int channel) {
+    AdvanceNullSink();
+    DeviceLock lock;
+    Channel* c = Find(channel);
+    return c && c->state == ChState::Playing;
+}
+
+std::string SoundPath(const Sound& s) { return s ? s->path : std::string(); }
+
+AudioBatch::AudioBatch() {
+    Service();
+    Mixer& m = M();
+    if (m.dev) SDL_LockAudioDevice(m.dev);
+    m.batchDepth++;
+}
+
+AudioBatch::~AudioBatch() {
+    Mixer& m = M();
+    m.batchDepth--;
+    if (m.batchDepth == 0) {
+        for (int h : m.batchStarted)
+            if (Channel* c = Find(h)) Record(*c);
+        m.batchStarted.clear();
+    }
+    if (m.dev) SDL_UnlockAudioDevice(m.dev);
+}
+
+// ---------------------------------------------------------------- tests
+
+namespace audiotest {
+
+void ManualMixing(bool on) {
+    Mixer& m = M();
+    if (m.dev) SDL_CloseAudioDevice(m.dev);
+    m.dev = 0;
+    m.manual = on;
+    m.triedDevice = false;
+    m.nullClockSet = false;
+    m.chans.clear();
+}
+
+int MixRate() { return kRate; }
+
+Sound MakeSound(const std::vector<float>& stereo, bool loop, const std::string& name) {
+    auto p = std::make_shared<Pcm>();
+    p->data = stereo;
+    p->data.resize(stereo.size() & ~size_t(1));
+    p->ready = p->data.size() / 2;
+    Finish(*p);
+    auto s = std::make_shared<SoundRec>();
+    s->path = name;
+    s->loop = loop;
+    s->pcm = std::move(p);
+    return s;
+}
+
+void Mix(float* out, int frames) {
+    DeviceLock lock;
+    MixAll(out, size_t(std::max(frames, 0)));
+}
+
+long ChannelPosition(int channel) {
+    DeviceLock lock;
+    Channel* c = Find(channel);
+    return c ? long(c->pos) : -1;
+}
+
+double ChannelVolume(int channel) {
+    DeviceLock lock;
+    Channel* c = Find(channel);
+    return c ? c->volume : 0.0;
+}
+
+double ChannelPan(int channel) {
+    DeviceLock lock;
+    Channel* c = Find(channel);
+    return c ? c->pan : 0.0;
+}
+
+std::vector<float> Samples(const Sound& s) {
+    if (!s || !s->pcm) return {};
+    const Pcm& p = *s->pcm;
+    while (!p.complete.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return std::vector<float>(p.data.begin(), p.data.begin() + std::ptrdiff_t(2 * p.total.load()));
+}
+
+int LiveChannels() {
+    DeviceLock lock;
+    int n = 0;
+    for (const Channel& c : M().chans) n += Live(c) ? 1 : 0;
+    return n;
+}
+
+int VoiceLimit() { return kVoiceLimit; }
+
+}  // namespace audiotest
+
+}  // namespace marindel
