@@ -24,6 +24,9 @@ TEST_P(BotPlays, ClearsTheMossAndKeepsTheBoardIntact) {
     EXPECT_NE(r.output.find("bot: all moss cleared on level 15"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("no progress"), std::string::npos) << r.output;
     EXPECT_GT(DumpInt(dump, "points"), 5000);
+    // a chain member marked, a removal, a swap started
+    const char* heard[4] = {"", "data/sound/mark2.ogg", "data/sound/blubber.ogg", "data/sound/turnup.ogg"};
+    EXPECT_NE(ReadAll(dump).find(heard[type]), std::string::npos);
 
     // every cell holds one item, except those that stones and doors still
     // keep free; no two items share a place on the board; every item stands
