@@ -140,4 +140,38 @@ TEST_F(EffectsOnBoard, DynamiteTurnsItsTargetIntoABombWithoutPoints) {
     }
 }
 
+TEST_F(EffectsOnBoard, BlastSetsOffAMushroomAndBreaksAStoneWithoutItsOwnPoints) {
+    Board({"", "", ".ooosoo"});
+    int mushroom = ItemAt(X(3), Y(3));
+    itema[mushroom] = 12;
+    int stone = ItemAt(X(5), Y(3));
+    ASSERT_EQ(itema[stone], 7);
+    insteff(X(1), Y(3), 12000, 5.4f, 0);
+    int most = 0;
+    for (int f = 0; f < 400 && Live(12000) > 0; f++) {
+        draweff();
+        most = std::max(most, Live(12000));
+    }
+    for (int c = 2; c <= 7; c++) EXPECT_EQ(ItemAt(X(c), Y(3)), 0) << "column " << c;
+    EXPECT_EQ(most, 1 + 4);  // the mushroom fired four blasts of its own
+    EXPECT_EQ(cellstone[CellAt(X(5), Y(3))], 0);
+    EXPECT_EQ(points, 5 * 30 + 500);  // the stone scores only its own 500
+    EXPECT_EQ(anzitems[1], 6);
+}
+
+TEST_F(EffectsOnBoard, MossShotClearsTheMossOfItsCell) {
+    for (int moss : {1, 0}) {
+        Board({"", "", ".omo"});
+        int c = CellAt(X(3), Y(3));
+        cellmoss[c] = moss;
+        anzmoss[1] = 0;
+        killeffs();
+        int s = Shoot(13003, c, X(3), Y(3));
+        EXPECT_LT(Run(s), 400);
+        EXPECT_EQ(cellmoss[c], 0);
+        EXPECT_EQ(anzmoss[1], moss);
+        EXPECT_GT(ItemAt(X(3), Y(3)), 0);  // the item on it stays
+    }
+}
+
 }  // namespace
