@@ -111,6 +111,17 @@ bool effchance3in10() { return Rand(1, 10) < 4; }
 
 int effcolour(int c) { return c > 9 ? 1 : c; }
 
+void effrandomscale(double base, int n, double step) {
+    double sx = base + Rand(0, n) * step;
+    double sy = base + Rand(0, n) * step;
+    SetScale(sx, sy);
+}
+
+const Image& effparticle(int c) {
+    static const Image none;
+    return c >= 0 && c <= 9 ? ddgl[c] : none;
+}
+
 void efffree(int i) { efa[i] = 0; }
 
 bool effoutside(int i) { return efy[i] > 868 || efy[i] < -100 || efx[i] > 1124 || efx[i] < -100; }

@@ -71,6 +71,9 @@ double effcos(double deg);     // cosine of degrees
 double effjitter();            // Rand(-10, 10) x 0.05
 bool effchance3in10();         // Rand(1, 10) below 4
 int effcolour(int c);          // colour index: above 9 becomes 1
+// Scale with each axis drawn by its own random number: base + Rand(0, n) x step.
+void effrandomscale(double base, int n, double step);
+const Image& effparticle(int c);  // `ddgl`[c], empty past the nine loaded pictures
 void efffree(int i);           // frees slot i
 bool effoutside(int i);        // outside x -100..1124, y -100..868
 // Ten or twenty debris pieces flying out in a ring of 36 degree steps.

@@ -16,12 +16,6 @@ namespace marindel {
 // Item slots the board tables hold.
 static bool itemslot(int t) { return t >= 0 && t <= 500; }
 
-// The picture of colour index c (empty past the nine loaded ones).
-static const Image& particle(int c) {
-    static const Image none;
-    return c >= 0 && c <= 9 ? ddgl[c] : none;
-}
-
 static void move(int i) {
     efx[i] = float(double(efx[i]) + double(eflx[i]));
     efy[i] = float(double(efy[i]) + double(efly[i]));
@@ -31,10 +25,8 @@ static void move(int i) {
 // a flickering size (the scale stays as set).
 static void shotdraw(int i, int c) {
     insteff(efx[i], efy[i], c, 0, 0);
-    double sx = double(0.9f) + Rand(0, 5) * double(0.3f);
-    double sy = double(0.9f) + Rand(0, 5) * double(0.3f);
-    SetScale(sx, sy);
-    DrawImage(particle(c), efx[i], efy[i]);
+    effrandomscale(double(0.9f), 5, double(0.3f));
+    DrawImage(effparticle(c), efx[i], efy[i]);
 }
 
 // Is the effect inside the open box of half-width r around (x, y)?

@@ -13,19 +13,6 @@ namespace marindel {
 
 static double limit(double v, double lo, double hi) { return std::clamp(v, lo, hi); }
 
-// The particle picture of colour index c (empty past the nine loaded ones).
-static const Image& particle(int c) {
-    static const Image none;
-    return c >= 0 && c <= 9 ? ddgl[c] : none;
-}
-
-// Each axis drawn with its own random number: base + Rand(0, n) x step.
-static void randomscale(double base, int n, double step) {
-    double sx = base + Rand(0, n) * step;
-    double sy = base + Rand(0, n) * step;
-    SetScale(sx, sy);
-}
-
 void efforderitem(int i) {
     int a = efa[i];
     efr[i] += 1;
@@ -38,8 +25,8 @@ void efforderitem(int i) {
     efx[i] = float(double(efx[i]) + double(eflx[i]));
     efy[i] = float(double(efy[i]) + double(efly[i]));
     insteff(efx[i], efy[i], a - 10400, 0, 0);
-    randomscale(double(0.3f), 8, double(0.1f));
-    DrawImage(particle(a - 10400), efx[i], efy[i]);
+    effrandomscale(double(0.3f), 8, double(0.1f));
+    DrawImage(effparticle(a - 10400), efx[i], efy[i]);
     if (zx - 30 < efx[i] && efx[i] < zx + 30 && zy - 30 < efy[i] && efy[i] < zy + 30) {
         PlayS(soundlaypart, int(efx[i]));
         PlayS(soundblubber2, int(efx[i]));
@@ -81,8 +68,8 @@ void effchargeglow(int i) {
     efx[i] = float(double(efx[i]) + double(eflx[i]));
     efy[i] = float(double(efy[i]) + double(efly[i]));
     insteff(efx[i], efy[i], a - 10300, 0, 0);
-    randomscale(double(0.3f), 8, double(0.2f));
-    DrawImage(particle(a - 10300), efx[i], efy[i]);
+    effrandomscale(double(0.3f), 8, double(0.2f));
+    DrawImage(effparticle(a - 10300), efx[i], efy[i]);
     if (hx - 90 < efx[i] && efx[i] < hx + 90 && hy - 100 < efy[i] && efy[i] < hy + 20) {
         PlayS(soundlaypart, int(pux[h]));
         effring(efx[i], efy[i], a - 10300 + 100, 20);
@@ -105,7 +92,7 @@ void effrocket(int i) {
     efx[i] = float(double(efx[i]) + double(eflx[i]));
     efy[i] = float(double(efy[i]) + double(efly[i]));
     for (int k : {5, 4, 6}) insteff(efx[i], efy[i], k, 0, 0);
-    randomscale(double(0.9f), 5, double(0.3f));
+    effrandomscale(double(0.9f), 5, double(0.3f));
     DrawImage(ddgl[5], efx[i], efy[i]);
     if (tx - 28 < efx[i] && efx[i] < tx + 28 && ty - 28 < efy[i] && efy[i] < ty + 28) {
         insteff(efx[t], efy[t], 4000 + Rand(1, 9), 0, 0);
