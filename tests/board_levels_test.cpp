@@ -209,25 +209,6 @@ TEST(BoardLevels, ShippedLevelsArePlayable) {
 
 // ---- whole levels through the harness
 
-namespace {
-
-std::vector<int> DumpTable(const std::string& path, const std::string& name) {
-    std::string text = ReadAll(path);
-    std::vector<int> v;
-    auto at = text.find("\"" + name + "\": [");
-    if (at == std::string::npos) return v;
-    std::istringstream in(text.substr(text.find('[', at) + 1));
-    int x;
-    char sep;
-    while (in >> x) {
-        v.push_back(x);
-        if (!(in >> sep) || sep != ',') break;
-    }
-    return v;
-}
-
-}  // namespace
-
 // The level starts once the splash pages and the loading screen are done
 // (about frame 760); the runs below leave room for that.
 TEST(BoardRun, LevelStartsFillsAndSettlesWithItsPictures) {

@@ -249,21 +249,7 @@ TEST(FishRun, FishSwimThroughTheLevel) {
     auto r = RunPlay("--home " + home + " --seed 3 --level 5 --frames 2400 --dump end:" + dump + " --shot 2400:" + shot +
                      " --tables fischa,fischz");
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    std::string text = ReadAll(dump);
-    auto table = [&](const std::string& name) {
-        std::vector<int> v;
-        auto at = text.find("\"" + name + "\": [");
-        if (at == std::string::npos) return v;
-        std::istringstream in(text.substr(text.find('[', at) + 1));
-        int x;
-        char sep;
-        while (in >> x) {
-            v.push_back(x);
-            if (!(in >> sep) || sep != ',') break;
-        }
-        return v;
-    };
-    auto kinds = table("fischa"), depths = table("fischz");
+    auto kinds = DumpTable(dump, "fischa"), depths = DumpTable(dump, "fischz");
     ASSERT_EQ(kinds.size(), 101u);
     int live = 0;
     for (int i = 1; i <= 100; i++) {
@@ -274,6 +260,7 @@ TEST(FishRun, FishSwimThroughTheLevel) {
         EXPECT_LE(depths[i], 10);
     }
     EXPECT_GT(live, 0);
+    std::string text = ReadAll(dump);
     auto miss = text.find("\"missing_files\"");
     EXPECT_EQ(text.substr(miss, text.find(']', miss) - miss).find("fishes/"), std::string::npos);
 }

@@ -80,4 +80,20 @@ inline int DumpInt(const std::string& path, const std::string& name) {
     return it == g.end() ? -12345 : std::stoi(it->second);
 }
 
+// An integer table of a dump (empty when the dump lacks it).
+inline std::vector<int> DumpTable(const std::string& path, const std::string& name) {
+    std::string text = ReadAll(path);
+    std::vector<int> v;
+    auto at = text.find("\"" + name + "\": [");
+    if (at == std::string::npos) return v;
+    std::istringstream in(text.substr(text.find('[', at) + 1));
+    int x;
+    char sep;
+    while (in >> x) {
+        v.push_back(x);
+        if (!(in >> sep) || sep != ',') break;
+    }
+    return v;
+}
+
 }  // namespace testing_harness
