@@ -1,6 +1,10 @@
-// (Placeholder screen: comes with its own change.)
+// The trophy room (placeholder screen: comes with its own change) and the
+// awarding of trophies.
 #include "adventure/trophyroom.h"
 
+#include "adventure/gamestuff.h"
+#include "adventure/playerstuff.h"
+#include "match3/game.h"
 #include "shell/fader.h"
 #include "shell/marindel.h"
 
@@ -13,7 +17,20 @@ int insttrophyroom() {
 }
 
 int showtrophyroom() { return 0; }
-int trophycheck(int) { return 0; }
+
+int trophycheck(int n) {
+    if (aktplayer < 1 || aktplayer > 15 || n < 1 || n > 30) return 0;
+    int* s = playertrophyrun[aktplayer];
+    // the first award on levels 1, 4 and 32 is that level's own trophy
+    if (s[3] == 0 && level == 1) n = 3;
+    if (s[14] == 0 && level == 4) n = 14;
+    if (s[13] == 0 && level == 32) n = 13;
+    if (s[n] == 0 && trophywin == 0) {
+        trophywin = n;
+        s[n] = 1;
+    }
+    return 0;
+}
 int loadtrophystuff() { return 0; }
 
 }  // namespace marindel

@@ -80,7 +80,7 @@ inline int DumpInt(const std::string& path, const std::string& name) {
     return it == g.end() ? -12345 : std::stoi(it->second);
 }
 
-// An integer table of a dump (empty when the dump lacks it).
+// A table of a dump as integers (empty when the dump does not hold it).
 inline std::vector<int> DumpTable(const std::string& path, const std::string& name) {
     std::string text = ReadAll(path);
     std::vector<int> v;
