@@ -22,8 +22,9 @@ inline std::string BuildDir() { return MARINDEL_BUILD_DIR; }
 
 // Runs build/marindel-play with the given arguments (shell-quoted by the
 // caller where needed).
-inline RunResult RunPlay(const std::string& args) {
-    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + BuildDir() + "/marindel-play " + args + " 2>&1";
+// `wrapper` (e.g. "flock FILE ") runs in front of the harness.
+inline RunResult RunPlay(const std::string& args, const std::string& wrapper = "") {
+    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + wrapper + BuildDir() + "/marindel-play " + args + " 2>&1";
     RunResult r{-1, ""};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

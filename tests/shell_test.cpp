@@ -146,9 +146,10 @@ TEST(GameStart, FirstStartWritesTheDefaultSettings) {
 
 TEST(GameStart, SecondCopyEndsAtOnce) {
     std::string home = FreshDir("second-copy");
-    SetUserRootOverride(home);
-    ASSERT_TRUE(AcquireInstanceLock("MRD"));  // this test process plays the running copy
-    auto r = RunPlay("--home " + home + " --frames 50");
+    // flock(1) plays the running copy: it holds the game's lock file (in the
+    // runtime folder, which --home also sets) while the second copy starts.
+    std::string lock = home + "/marindel-MRD.lock";
+    auto r = RunPlay("--home " + home + " --frames 50", "flock " + lock + " ");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("0 frames run"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(home + "/Veldrisk")) << "a second copy writes nothing";
