@@ -154,6 +154,17 @@ int instgame() {
 // Is this adventure level a board level?
 static bool boardlevel(int l) { return l >= 1 && l <= 200 && leveltype[l] == match3; }
 
+// One chance in 400 of a background fish entering from one side; its
+// numbers are drawn in the order x, y, depth, kind.
+static void fishchance(int xlo, int xhi, int klo, int khi) {
+    if (Rand(1, 400) != 1) return;
+    int x = Rand(xlo, xhi);
+    int y = Rand(200, 600);
+    int z = Rand(7, 10);
+    int a = Rand(klo, khi);
+    instfisch(x, y, z, a);
+}
+
 int showgame() {
     stonesoundx = -1;
     doorsoundx = -1;
@@ -195,10 +206,10 @@ int showgame() {
     SetColor(fadecolor, fadecolor, fadecolor);
     drawadventurebg();
     drawfisches();
-    if (Rand(1, 400) == 1) instfisch(Rand(-200, -100), Rand(200, 600), Rand(7, 10), Rand(7, 8));
-    if (Rand(1, 400) == 1) instfisch(Rand(1100, 1200), Rand(200, 600), Rand(7, 10), Rand(7, 8));
-    if (Rand(1, 400) == 1) instfisch(Rand(-200, -100), Rand(200, 600), Rand(7, 10), Rand(13, 16));
-    if (Rand(1, 400) == 1) instfisch(Rand(1100, 1200), Rand(200, 600), Rand(7, 10), Rand(13, 16));
+    fishchance(-200, -100, 7, 8);
+    fishchance(1100, 1200, 7, 8);
+    fishchance(-200, -100, 13, 16);
+    fishchance(1100, 1200, 13, 16);
 
     SetScale(1, 1);
     SetBlend(ALPHABLEND);

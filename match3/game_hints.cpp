@@ -39,7 +39,10 @@ static void nomovehelp(bool search) {
     itema[h] = 10;
     PlayS(soundpucollect, itemx[h]);
     geholfen = 1;
-    for (int n = 0; n < 50; n++) insteff(itemx[h], itemy[h], 109, Rand(-7, 7), Rand(-7, 7));
+    for (int n = 0; n < 50; n++) {
+        int lx = Rand(-7, 7), ly = Rand(-7, 7);
+        insteff(itemx[h], itemy[h], 109, lx, ly);
+    }
     insteff(itemx[h], itemy[h], 309, 0, 0);
 }
 
@@ -138,7 +141,9 @@ int gt1_gt2_gt3_swapping() {
         int d = int(std::sqrt(dx * dx + dy * dy));
         if (d - 50 < swapping && swapping < d) {
             itema[i] = itemauswahl(0);
-            insteff(itemx[i], itemy[i], 100 + Rand(1, 9), Rand(-10, 10), Rand(-10, 10));
+            int kind = 100 + Rand(1, 9);
+            int lx = Rand(-10, 10), ly = Rand(-10, 10);
+            insteff(itemx[i], itemy[i], kind, lx, ly);
             insteff(itemx[i], itemy[i], 1300 + Rand(1, 9), 0, 0);
         }
     }

@@ -88,14 +88,18 @@ int remove_items() {
                     PlayS(soundpucollect, itemx[m]);
                     itema[m] = 10;
                     mema[p] = 10;
-                    for (int n = 0; n < 50; n++) insteff(itemx[m], itemy[m], 109, Rand(-7, 7), Rand(-7, 7));
+                    for (int n = 0; n < 50; n++) {
+                        int lx = Rand(-7, 7), ly = Rand(-7, 7);
+                        insteff(itemx[m], itemy[m], 109, lx, ly);
+                    }
                     insteff(itemx[m], itemy[m], 309, 0, 0);
                     bombmade = true;
                     becamebomb = true;
                 }
             }
 
-            insteff(x, y, 21000, double(Rand(-100, 100)) * double(0.05f), double(Rand(-100, 100)) * double(0.05f));
+            int rx = Rand(-100, 100), ry = Rand(-100, 100);
+            insteff(x, y, 21000, double(rx) * double(0.05f), double(ry) * double(0.05f));
             lastkind = here ? itema[m] : 0;
             lastx = x;
             lasty = y;

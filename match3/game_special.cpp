@@ -88,7 +88,10 @@ int bombcheck(int i, int ausloeser) {
     itembombspreng[i] = 1;
     PlayS(soundbomb, itemx[i]);
     insteff(itemx[i], itemy[i], 2000, 0, 0);
-    for (int n = 0; n < 30; n++) insteff(itemx[i], itemy[i], 109, Rand(-7, 7), Rand(-7, 7));
+    for (int n = 0; n < 30; n++) {
+        int lx = Rand(-7, 7), ly = Rand(-7, 7);
+        insteff(itemx[i], itemy[i], 109, lx, ly);
+    }
 
     // the kinds caught, each with the position of its last item
     int caught[10] = {0}, caughtx[10] = {0}, caughty[10] = {0};
@@ -133,7 +136,10 @@ int bombcheck(int i, int ausloeser) {
 int sprengpilzcheck(int i) {
     if (itema[i] != 12) return 0;
     insteff(itemx[i], itemy[i], 2000, 0, 0);
-    for (int n = 0; n < 50; n++) insteff(itemx[i], itemy[i], 101, Rand(-7, 7), Rand(-7, 7));
+    for (int n = 0; n < 50; n++) {
+        int lx = Rand(-7, 7), ly = Rand(-7, 7);
+        insteff(itemx[i], itemy[i], 101, lx, ly);
+    }
     insteff(itemx[i], itemy[i], 12000, -5.4f, 3.1f);
     insteff(itemx[i], itemy[i], 12000, 5.4f, 3.1f);
     insteff(itemx[i], itemy[i], 12000, -5.4f, -3.1f);
