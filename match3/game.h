@@ -148,6 +148,11 @@ int instorder(int x, int y, int size, int sollon);
 int ordercheck(int x, int y, int a);
 int draworders();
 int drawpu();
+int managepus(int i);   // holder i (1..4): draw it and step its meter
+int drawpu1();          // targeted shot
+int drawpu2();          // re-roll wave
+int drawpu3();          // moss sweep
+int drawpu4();          // bomb shot
 int makewin();
 int playsign();
 int drawgamebuttons();
