@@ -81,7 +81,7 @@ int showingamemenu() {
 
 // Pop-ups whose bodies are not there yet close on a click, Enter or Escape.
 int showplaceholder() {
-    if (ingamedir != 1) return 0;
+    if (ingamedir != 1 || ingame < 16) return 0;  // not the click that opened it
     if (fireleft == 1 || enter == 1 || esc == 1) {
         fireleft = 0;
         ingamedir = 2;

@@ -208,7 +208,7 @@ static void DrawTopFrame(cairo_t* cr) {
     Pod(cr, 66, 19, 104, 34);
     Pod(cr, 230, 19, 104, 34);
     Pod(cr, 676, 19, 146, 34);
-    Pod(cr, 838, 19, 106, 34);
+    Pod(cr, 880, 19, 104, 34);  // the time is drawn from about x 893 to 971
     // moss tuft icon
     for (int k = 0; k < 7; k++) {
         cairo_arc(cr, 82 + k * 3.2, 40 - (k % 2) * 4, 4.5, 0, 2 * M_PI);

@@ -152,5 +152,11 @@ int makewin();
 int playsign();
 int drawgamebuttons();
 int drawleveltexts();
+// The heads-up lines drawleveltexts writes: "<stage name> - Level <n>" for a
+// board level, "<stage name> - <picture title>" for the picture level, and
+// the orders still to serve (never below 0).
+std::string leveltitle(int lvl, int numberinstage);
+std::string picturetitle(int lvl);
+int ordersleft();
 
 }  // namespace marindel
