@@ -50,9 +50,15 @@ TEST_F(OrderSetup, OneOrderPerPlaceInSlotOrder) {
             EXPECT_EQ(pofserve[ak][w.slot][j], 0);
         }
         int c = playerorderclient[ak][w.slot];
-        if (w.size == 1) EXPECT_TRUE(c == 7 || c == 8 || (c >= 13 && c <= 16)) << c;
-        if (w.size == 2) EXPECT_TRUE(c == 1 || c == 2) << c;
-        if (w.size == 3) EXPECT_TRUE(c == 3 || c == 4) << c;
+        if (w.size == 1) {
+            EXPECT_TRUE(c == 7 || c == 8 || (c >= 13 && c <= 16)) << c;
+        }
+        if (w.size == 2) {
+            EXPECT_TRUE(c == 1 || c == 2) << c;
+        }
+        if (w.size == 3) {
+            EXPECT_TRUE(c == 3 || c == 4) << c;
+        }
     }
     EXPECT_EQ(ordsize[ak][4], 0);
     EXPECT_EQ(maxorderplaces, 3);
@@ -144,7 +150,9 @@ TEST_F(Orders, ItemGoesToTheOrderWaitingLongest) {
         for (int s = 1; s <= 5; s++)
             for (int j = 1; j <= 6; j++)
                 EXPECT_EQ(Served(s, j), serve[s][j] + (s == c.slot && j == c.pos ? 1 : 0)) << s << "," << j;
-        if (c.slot) EXPECT_EQ(CountKind(10400 + 1), before + 1);
+        if (c.slot) {
+            EXPECT_EQ(CountKind(10400 + 1), before + 1);
+        }
     }
     EXPECT_EQ(CountKind(10400 + 1), 4);  // kind 3 glows in colour 1
     EXPECT_EQ(CountKind(200 + 1), 4);
