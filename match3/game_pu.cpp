@@ -86,11 +86,13 @@ static void arm(int i) {
             fireleft = 0;
             break;
         case 2:
-            insteff(pux[2], puy[2], 22000 + 2, 0, 0);
+        case 4:
+            // The wave and the bomb shot start at once; only the wave sounds.
+            insteff(pux[i], puy[i], 22000 + i, 0, 0);
             nixdo = 0;
-            purun[2] = 1;
+            purun[i] = 1;
             fireleft = 0;
-            PlayS(soundturnup, int(pux[2]));
+            if (i == 2) PlayS(soundturnup, int(pux[2]));
             break;
         case 3:
             insteff(pux[3], puy[3], 22000 + 3, 0, 0);
@@ -105,12 +107,6 @@ static void arm(int i) {
                 PlayS(soundpuno, int(pux[3]));
                 instmeldung(int(pux[3]), int(double(puy[3]) - 20), tt_text[103]);
             }
-            break;
-        case 4:
-            insteff(pux[4], puy[4], 22000 + 4, 0, 0);
-            nixdo = 0;
-            purun[4] = 1;
-            fireleft = 0;
             break;
     }
 }
