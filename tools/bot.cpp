@@ -278,6 +278,28 @@ void plan(const Move& mv, int f) {
     bot.pendingKey = mv.key;
 }
 
+// ---- serving the customers: a removal serves an order with the kind of its
+// last member, so moves ending in a kind that a shown order still waits for
+// are preferred over moves of equal worth (moss, stones and pearls weigh more).
+bool orderwants(int kind) {
+    int ak = aktplayer;
+    if (!ordinary(kind)) return false;
+    for (int i = 1; i <= 12; i++) {
+        if (ordsize[ak][i] <= 0 || ordwait[ak][i] <= 0 || ordx[ak][i] <= 30) continue;
+        for (int j = 1; j <= 6; j++)
+            if (pof[ak][i][j] == kind && pofserve[ak][i][j] == 0) return true;
+    }
+    return false;
+}
+
+long orderbonus(const Move& m, int type) {
+    if (m.items.size() < 2) return 0;
+    bool wanted = type == 1   ? orderwants(itema[m.items.back()])
+                  : type == 2 ? orderwants(itema[m.items[0]])
+                              : orderwants(itema[m.items[0]]) || orderwants(itema[m.items[1]]);
+    return wanted ? 300 : 0;
+}
+
 void choose(int f) {
     std::vector<Move> moves;
     int type = gtgametype[aktplayer];
@@ -285,6 +307,7 @@ void choose(int f) {
     if (type == 2) groupmoves(moves);
     if (type == 3) swapmoves(moves);
     bombmoves(moves);
+    for (Move& m : moves) m.score += orderbonus(m, type);
     const Move* best = nullptr;
     for (const Move& m : moves)
         if (!bot.failed.count(m.key) && (!best || m.score > best->score)) best = &m;
