@@ -1,5 +1,5 @@
 // Shared game pictures, best times, trophies and the play-time counter.
-// (Best times and trophies come with their own change.)
+// (Trophies come with their own change.)
 #include "adventure/gamestuff.h"
 
 #include "adventure/playerstuff.h"
@@ -40,8 +40,52 @@ int loadgamestuff() {
     return 0;
 }
 
-int loadbesttimes(int) { return 0; }
-int savebesttimes() { return 0; }
+static std::string besttimesfile() { return userpath + "besttimes.ppp"; }
+
+int loadbesttimes(int how) {
+    if (how == def) {
+        for (int i = 1; i <= 200; i++) {
+            besttime[i] = -1;
+            besttimename[i] = "";
+        }
+        savebesttimes();
+        return 0;
+    }
+    int f = ReadFile(besttimesfile());
+    for (int i = 1; i <= 200; i++) {
+        int t = -1;
+        std::string name;
+        if (f != 0) {
+            t = ReadInt(f);
+            name = ReadString(f, 12);
+        }
+        // A record that a missing or short file lacks, or a time that
+        // cannot be one, reads as no record.
+        if (name.size() < 12 || t < 0) {
+            besttime[i] = -1;
+            besttimename[i] = "";
+        } else {
+            besttime[i] = t;
+            besttimename[i] = Trim(name);
+        }
+    }
+    if (f != 0) CloseFile(f);
+    return 0;
+}
+
+int savebesttimes() {
+    int f = WriteFile(besttimesfile());
+    for (int i = 1; i <= 200; i++) {
+        // The padded name stays in memory until the next start reads it trimmed.
+        if (besttimename[i].size() < 12) besttimename[i].resize(12, ' ');
+        if (f != 0) {
+            WriteInt(f, besttime[i]);
+            WriteString(f, Left(besttimename[i], 12));
+        }
+    }
+    if (f != 0) CloseFile(f);
+    return 0;
+}
 
 int inctime() {
     int h = TimerTicks(timetimer);
@@ -63,6 +107,8 @@ REG_IMAGE(ddpumove, 5, 8);
 REG_IMAGE(ddpueyes, 5, 5);
 REG_IMAGE(ddpushell, 5);
 REG_IMAGE(ddpearl, 5);
+REG_TABLE_INT(besttime, 201);
+REG_TABLE_STRING(besttimename, 201);
 REG_INT(trophywin);
 REG_INT(oldticks);
 

@@ -20,8 +20,10 @@ extern int playerpusoll[17][8], playerpu[17][8];   // power-ups 1..7 (1..4 used)
 extern int siloadpoints[17], playerendlessrun[17], playerarrowrun[17], playertimesoll[17],
     playerhelp[17], adlevel[17], miniload[17], playersinglepoints[17], playernextlevel[17],
     playerskipfill[17], playerresumelevel[17], sigametype[17];
-extern std::string adchamp[16];
-extern int adscore[16], adchlevel[16];
+// Adventure champions, entries 1..15 by score, highest first (file "adchampions.ppp").
+extern std::string adchamp[16];       // name
+extern int adscore[16], adchlevel[16];// score (profile points), adventure level when entered
+extern int rank;                      // place of the last entry, 0 none
 extern int pof[17][23][7], pofserve[17][23][7];
 extern int playerorderrun[17][23], playerorderrundir[17][23], playerorderprev[17][23],
     playerorderclient[17][23], playerorderpartner[17][23];
@@ -35,9 +37,15 @@ extern int playertrophyrun[17][31];   // trophies 1..19: 0 not won
 extern int gtgametype[17];            // move type 1 chains, 2 groups, 3 swaps
 extern int mahjonggset[17], match3set[17], playersutip[17], playersufail[17];
 
+// Profile files "players<slot>.ppp": 4101 integers of the slot, then the
+// name length and the name's bytes.
 int saveplayer(int slot);
-int loadplayers(int how);
-int deleteplayer(int i);
-int deleteplayerfornewadventure(int i);
+int loadplayers(int how);             // how = 9999: first start, write 15 empty profiles first
+int deleteplayer(int i);              // empty slot i
+int deleteplayerfornewadventure(int i);  // restart slot i's adventure, keeping name and settings
+
+int checkchampions(int sp);           // enter the active profile after the story outro, save
+int savechampions(int how);           // how = 9999 empties the table first
+int loadchampions();
 
 }  // namespace marindel
