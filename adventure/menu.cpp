@@ -2,7 +2,9 @@
 // with the pop-up layer; the quit pop-up confirms on Enter or a click.)
 #include "adventure/menu.h"
 
+#include "adventure/gamestuff.h"
 #include "adventure/playerstuff.h"
+#include "match3/game.h"
 #include "platform/registry.h"
 #include "shell/easysound.h"
 #include "shell/fader.h"
@@ -74,6 +76,8 @@ int showingamemenu() {
     }
     if (ingameshow == popquit)
         showquit();
+    else if (ingameshow == poptrophywin)
+        showtrophywin();
     else
         showplaceholder();
     return 0;
@@ -85,6 +89,19 @@ int showplaceholder() {
     if (fireleft == 1 || enter == 1 || esc == 1) {
         fireleft = 0;
         ingamedir = 2;
+    }
+    return 0;
+}
+
+// The trophy announcement (placeholder body): a click once it is fully
+// open lets the win sequence end the level.
+int showtrophywin() {
+    if (ingamedir != 1 || ingame < 16) return 0;
+    if (fireleft == 1 || enter == 1) {
+        fireleft = 0;
+        ingamedir = 2;
+        winrun = 919;
+        trophywin = 0;
     }
     return 0;
 }

@@ -33,6 +33,7 @@ int pop(int w);
 int showingamemenu();
 int showquit();
 int showplaceholder();
+int showtrophywin();   // pop-up 431, the trophy won
 int submarine_lights();
 
 }  // namespace marindel

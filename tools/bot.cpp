@@ -347,6 +347,22 @@ void BotBeforeFrame(int f) {
     if (bot.down) {
         InjectMouseButton(1, false);
         bot.down = false;
+        return;
+    }
+    // a won level: press the continue button, then OK on the trophy pop-up
+    if (winrun > 0 && marindel::pause == -1) {
+        bool cont = winrun > 360 && winrun < 500 && ingame == 0;
+        bool trophy = ingameshow == poptrophywin && ingame == 16 && ingamedir == 1;
+        if (cont || trophy) {
+            InjectMouseMove(512, cont ? 580 : 384);
+            InjectMouseButton(1, true);
+            bot.down = true;
+        }
+        return;
+    }
+    if (bot.down) {
+        InjectMouseButton(1, false);
+        bot.down = false;
     }
     if (!ready()) return;
     // a swap partner left chosen by an unfinished swap: press it again to drop it
