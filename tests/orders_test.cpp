@@ -329,6 +329,11 @@ TEST(OrdersInALevel, BotServesTheOrdersUpToTheTarget) {
     int last = 0, reached = 0;
     for (int f = 1000; f <= 4200; f += 400) {
         std::string d = dir + "/d" + std::to_string(f) + ".json";
+        // once won, the tally counts the orders down and the next level starts
+        if (DumpInt(d, "winrun") > 0 || DumpInt(d, "level") != 15) {
+            if (!reached) reached = f;
+            break;
+        }
         auto count = DumpTable(d, "playerordercount");
         ASSERT_EQ(count.size(), 17u);
         EXPECT_GE(count[1], last) << f;

@@ -19,11 +19,12 @@ TEST_P(BotPlays, ClearsTheMossAndKeepsTheBoardIntact) {
     std::string dump = dir + "/end.json";
     auto r = RunPlay("--home " + dir + " --level 15 --movetype " + std::to_string(type) +
                      " --bot --frames 5000 --dump end:" + dump +
-                     " --tables itema,itemx,itemy,itemnew,cella,cellx");
+                     " --tables itema,itemx,itemy,itemnew,cella,cellx,playerpoints");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("bot: all moss cleared on level 15"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("no progress"), std::string::npos) << r.output;
-    EXPECT_GT(DumpInt(dump, "points"), 5000);
+    // a won level has moved its points into the profile
+    EXPECT_GT(DumpInt(dump, "points") + DumpTable(dump, "playerpoints")[1], 5000);
     // a chain member marked, a removal, a swap started
     const char* heard[4] = {"", "data/sound/mark2.ogg", "data/sound/blubber.ogg", "data/sound/turnup.ogg"};
     EXPECT_NE(ReadAll(dump).find(heard[type]), std::string::npos);
