@@ -344,13 +344,14 @@ void BotBeforeFrame(int f) {
         runsteps(f);
         return;
     }
-    if (bot.down) {
-        InjectMouseButton(1, false);
-        bot.down = false;
-        return;
-    }
     // a won level: press the continue button, then OK on the trophy pop-up
-    if (winrun > 0 && marindel::pause == -1) {
+    if (winrun > 0) {
+        if (bot.down) {
+            InjectMouseButton(1, false);
+            bot.down = false;
+            return;
+        }
+        if (marindel::pause != -1) return;
         bool cont = winrun > 360 && winrun < 500 && ingame == 0;
         bool trophy = ingameshow == poptrophywin && ingame == 16 && ingamedir == 1;
         if (cont || trophy) {
