@@ -483,14 +483,6 @@ void SaveFrameJpeg(const Context& ctx, const std::string& rel, const std::functi
     cairo_surface_destroy(s);
 }
 
-void SavePicture(const Context& ctx, int w, int h, const std::string& rel, const std::function<void(cairo_t*)>& draw) {
-    cairo_surface_t* s = NewSurface(w, h);
-    cairo_t* cr = cairo_create(s);
-    draw(cr);
-    cairo_destroy(cr);
-    SavePng(s, OutPath(ctx, rel));
-    cairo_surface_destroy(s);
-}
 
 // Every background is the frame's size: 1024 x 768.
 static void SaveScene(const Context& ctx, const Mood& m, const std::string& rel) {

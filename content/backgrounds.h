@@ -33,7 +33,5 @@ void PaintScene(cairo_t* cr, const Mood& m);
 
 // Draws a frame-sized (1024 x 768) opaque picture and writes it as JPEG.
 void SaveFrameJpeg(const Context& ctx, const std::string& rel, const std::function<void(cairo_t*)>& draw);
-// Draws a transparent w x h picture and writes it as PNG.
-void SavePicture(const Context& ctx, int w, int h, const std::string& rel, const std::function<void(cairo_t*)>& draw);
 
 }  // namespace databuild

@@ -256,18 +256,18 @@ static void DrawBottomFrame(cairo_t* cr) {
 }
 
 BUILD_STEP("board_pictures") {
-    MakePng(ctx, "data/match3/cell2.png", 48, 48, DrawTile);
-    MakePng(ctx, "data/match3/moss.png", 48, 48, DrawMoss);
-    MakePng(ctx, "data/match3/cellmask.png", 48, 48, DrawMask);
-    MakePng(ctx, "data/match3/cellmark.png", 48, 48, DrawMark);
+    SavePicture(ctx, 48, 48, "data/match3/cell2.png", DrawTile);
+    SavePicture(ctx, 48, 48, "data/match3/moss.png", DrawMoss);
+    SavePicture(ctx, 48, 48, "data/match3/cellmask.png", DrawMask);
+    SavePicture(ctx, 48, 48, "data/match3/cellmark.png", DrawMark);
     for (int n = 1; n <= 24; n++)
-        MakePng(ctx, "data/match3/border" + std::to_string(n) + ".png", 64, 64,
+        SavePicture(ctx, 64, 64, "data/match3/border" + std::to_string(n) + ".png",
                 [n](cairo_t* cr) { DrawBorder(cr, n); });
     for (int n = 1; n <= 4; n++)
-        MakePng(ctx, "data/match3/arrow" + std::to_string(n) + ".png", 26, 26,
+        SavePicture(ctx, 26, 26, "data/match3/arrow" + std::to_string(n) + ".png",
                 [n](cairo_t* cr) { DrawArrow(cr, n); });
-    MakePng(ctx, "data/texts/m3uiup.png", 1024, 88, DrawTopFrame);
-    MakePng(ctx, "data/match3/m3uidown.png", 1024, 84, DrawBottomFrame);
+    SavePicture(ctx, 1024, 88, "data/texts/m3uiup.png", DrawTopFrame);
+    SavePicture(ctx, 1024, 84, "data/match3/m3uidown.png", DrawBottomFrame);
 }
 
 }  // namespace databuild

@@ -82,6 +82,15 @@ std::vector<uint8_t> PngBytes(cairo_surface_t* s) {
 
 void SavePng(cairo_surface_t* s, const std::string& path) { WriteBytes(path, PngBytes(s)); }
 
+void SavePicture(const Context& ctx, int w, int h, const std::string& rel, const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* s = NewSurface(w, h);
+    cairo_t* cr = cairo_create(s);
+    draw(cr);
+    cairo_destroy(cr);
+    SavePng(s, OutPath(ctx, rel));
+    cairo_surface_destroy(s);
+}
+
 void SaveJpeg(cairo_surface_t* s, const std::string& path, int quality) {
     cairo_surface_flush(s);
     int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ void LiftBlack(cairo_surface_t* s);
 void SavePng(cairo_surface_t* s, const std::string& path);
 // Encoded PNG bytes (LiftBlack applied).
 std::vector<uint8_t> PngBytes(cairo_surface_t* s);
+// Draws a transparent w x h picture with `draw` and writes it as PNG.
+void SavePicture(const Context& ctx, int w, int h, const std::string& rel, const std::function<void(cairo_t*)>& draw);
 // Opaque JPEG; every channel kept at 10 or more so no pixel decodes as black.
 void SaveJpeg(cairo_surface_t* s, const std::string& path, int quality = 90);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);

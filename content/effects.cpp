@@ -195,29 +195,29 @@ static void BubblePic(cairo_t* cr, double size) {
 BUILD_STEP("effects") {
     // bomb flare: 200 x 200; drawn at scale 0.2..1.2 it spreads over the
     // 110-pixel reach of a bomb
-    MakePng(ctx, "data/effects/bombflare.png", 200, 200, [](cairo_t* cr) { Flare(cr, 200); });
+    SavePicture(ctx, 200, 200, "data/effects/bombflare.png", [](cairo_t* cr) { Flare(cr, 200); });
     // sparkle star: 128 x 128, drawn at scale up to 0.4
-    MakePng(ctx, "data/effects/glowstar.png", 128, 128, [](cairo_t* cr) { Star(cr, 0xffe9a0, 128); });
+    SavePicture(ctx, 128, 128, "data/effects/glowstar.png", [](cairo_t* cr) { Star(cr, 0xffe9a0, 128); });
     for (int n = 1; n <= 9; n++) {
         std::string s = std::to_string(n);
         uint32_t col = kColour[n];
         // particle: 32 x 32; sparks and debris at scale up to 1.3, shots
         // and blasts at 0.9..2.4, the order ball at 0.3..1.1
-        MakePng(ctx, "data/effects/glb" + s + ".png", 32, 32, [col](cairo_t* cr) { Particle(cr, col, 32); });
+        SavePicture(ctx, 32, 32, "data/effects/glb" + s + ".png", [col](cairo_t* cr) { Particle(cr, col, 32); });
         // glow: 96 x 96, drawn at scale 0.45..0.9 over an item of 48
-        MakePng(ctx, "data/effects/glo" + s + ".png", 96, 96, [col](cairo_t* cr) { Glow(cr, col, 96); });
+        SavePicture(ctx, 96, 96, "data/effects/glo" + s + ".png", [col](cairo_t* cr) { Glow(cr, col, 96); });
         // dirt chip: 16 x 16, drawn at scale 1 shrinking to 0
-        MakePng(ctx, "data/effects/dirt" + s + ".png", 16, 16, [n](cairo_t* cr) { Dirt(cr, n, 16); });
+        SavePicture(ctx, 16, 16, "data/effects/dirt" + s + ".png", [n](cairo_t* cr) { Dirt(cr, n, 16); });
         // coloured sparkle star: 128 x 128 like the white one
-        MakePng(ctx, "data/effects/glowstar" + s + ".png", 128, 128, [col](cairo_t* cr) { Star(cr, col, 128); });
+        SavePicture(ctx, 128, 128, "data/effects/glowstar" + s + ".png", [col](cairo_t* cr) { Star(cr, col, 128); });
     }
     // dynamite: 40 x 40, drawn at scale 0..1 while it spins
-    MakePng(ctx, "data/effects/dynamite.png", 40, 40, Dynamite);
+    SavePicture(ctx, 40, 40, "data/effects/dynamite.png", Dynamite);
     // bubbles: 6 sizes from 8 to 28 pixels, drawn at scale 1
     static const int kBubble[7] = {0, 8, 11, 14, 18, 22, 28};
     for (int n = 1; n <= 6; n++) {
         int size = kBubble[n];
-        MakePng(ctx, "data/effects/bubble" + std::to_string(n) + ".png", size, size,
+        SavePicture(ctx, size, size, "data/effects/bubble" + std::to_string(n) + ".png",
                 [size](cairo_t* cr) { BubblePic(cr, size); });
     }
 }

@@ -344,11 +344,11 @@ void DemandField(cairo_t* cr, int n) {
 BUILD_STEP("fish_pictures") {
     for (const Species& s : kSpecies)
         for (int f = 1; f <= 4; f++)
-            MakePng(ctx, "data/fishes/f" + std::to_string(s.kind) + std::to_string(f) + ".png", s.w, s.h,
+            SavePicture(ctx, s.w, s.h, "data/fishes/f" + std::to_string(s.kind) + std::to_string(f) + ".png",
                     [&](cairo_t* cr) { DrawFish(cr, s, f); });
     // demand fields for orders of 1..3 items: 64 x 60, 112 x 60, 160 x 60
     for (int n = 1; n <= 3; n++)
-        MakePng(ctx, "data/fishes/field" + std::to_string(n) + ".png", 16 + 48 * n, 60,
+        SavePicture(ctx, 16 + 48 * n, 60, "data/fishes/field" + std::to_string(n) + ".png",
                 [&](cairo_t* cr) { DemandField(cr, n); });
 }
 

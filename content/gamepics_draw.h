@@ -81,17 +81,6 @@ inline void Glossy(cairo_t* cr, const PathFn& path, uint32_t base, double cx, do
     }
 }
 
-// Saves a picture drawn by fn on a w x h surface.
-inline void MakePng(const Context& ctx, const std::string& rel, int w, int h,
-                    const std::function<void(cairo_t*)>& fn) {
-    cairo_surface_t* s = NewSurface(w, h);
-    cairo_t* cr = cairo_create(s);
-    fn(cr);
-    cairo_destroy(cr);
-    SavePng(s, OutPath(ctx, rel));
-    cairo_surface_destroy(s);
-}
-
 // A regular star / polygon path centred at (cx, cy).
 inline void StarPath(cairo_t* cr, double cx, double cy, int points, double r1, double r2, double turn) {
     cairo_new_path(cr);

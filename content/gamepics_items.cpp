@@ -317,9 +317,9 @@ BUILD_STEP("gamepics_items") {
         {1, Item1},  {2, Item2},   {3, Item3},   {4, Item4},   {5, Item5},   {7, Item7},
         {10, Item10}, {11, Item11}, {12, Item12}, {13, Item13}, {15, Item15}, {18, Item18},
     };
-    for (auto& [k, fn] : items) MakePng(ctx, "data/match3/item1-" + std::to_string(k) + ".png", 44, 44, fn);
+    for (auto& [k, fn] : items) SavePicture(ctx, 44, 44, "data/match3/item1-" + std::to_string(k) + ".png", fn);
     for (int c = 1; c <= 4; c++)
-        MakePng(ctx, "data/pu/pearl" + std::to_string(c) + ".png", 50, 50, [c](cairo_t* cr) { Pearl(cr, c); });
+        SavePicture(ctx, 50, 50, "data/pu/pearl" + std::to_string(c) + ".png", [c](cairo_t* cr) { Pearl(cr, c); });
 }
 
 }  // namespace databuild

@@ -249,9 +249,9 @@ static void ShellFan(cairo_t* cr, int p) {
 BUILD_STEP("gamepics_pu") {
     for (int p = 1; p <= 4; p++) {
         std::string ps = std::to_string(p);
-        MakePng(ctx, "data/pu/puholder" + ps + ".png", 104, 112, [p](cairo_t* cr) { Holder(cr, p, true); });
-        MakePng(ctx, "data/pu/puholder" + ps + "off.png", 104, 112, [p](cairo_t* cr) { Holder(cr, p, false); });
-        MakePng(ctx, "data/pu/puholder" + ps + "glow.png", 104, 112, [p](cairo_t* cr) {
+        SavePicture(ctx, 104, 112, "data/pu/puholder" + ps + ".png", [p](cairo_t* cr) { Holder(cr, p, true); });
+        SavePicture(ctx, 104, 112, "data/pu/puholder" + ps + "off.png", [p](cairo_t* cr) { Holder(cr, p, false); });
+        SavePicture(ctx, 104, 112, "data/pu/puholder" + ps + "glow.png", [p](cairo_t* cr) {
             cairo_pattern_t* g = cairo_pattern_create_radial(52, 54, 20, 52, 54, 52);
             AddStop(g, 0, kCreature[p], 0.6, 0.8);
             AddStop(g, 1, kCreature[p], 0.6, 0.0);
@@ -259,25 +259,25 @@ BUILD_STEP("gamepics_pu") {
             cairo_paint(cr);
             cairo_pattern_destroy(g);
         });
-        MakePng(ctx, "data/pu/pushell" + ps + ".png", 136, 96, [p](cairo_t* cr) { ShellFan(cr, p); });
+        SavePicture(ctx, 136, 96, "data/pu/pushell" + ps + ".png", [p](cairo_t* cr) { ShellFan(cr, p); });
         // eyes over the charged holder's creature (same frame as the holder)
         for (int k = 1; k <= 2; k++)
-            MakePng(ctx, "data/pu/pu" + ps + "eyes" + std::to_string(k) + ".png", 104, 112, [p, k](cairo_t* cr) {
+            SavePicture(ctx, 104, 112, "data/pu/pu" + ps + "eyes" + std::to_string(k) + ".png", [p, k](cairo_t* cr) {
                 double cy = 48 + (p == 3 ? -6 * kHolderScale : 0) + EyeY(p) * kHolderScale;
                 Eyes(cr, 52, cy, kHolderScale, k == 1 ? 1 : 2);
             });
         // firing frames, 100 x 100: the creature swells and sways
         int moves = (p == 1 || p == 3) ? 7 : 6;
         for (int f = 1; f <= moves; f++)
-            MakePng(ctx, "data/pu/pu" + ps + "/m" + std::to_string(f) + ".png", 100, 100, [p, f, moves](cairo_t* cr) {
+            SavePicture(ctx, 100, 100, "data/pu/pu" + ps + "/m" + std::to_string(f) + ".png", [p, f, moves](cairo_t* cr) {
                 double t = double(f - 1) / (moves - 1);
                 Creature(cr, p, 50, 46, 1.1 + 0.25 * std::sin(t * M_PI), 360 * t, 1);
             });
         // sleeping and waking frames, 100 x 100
         for (int f = 1; f <= 4; f++) {
-            MakePng(ctx, "data/pu/pu" + ps + "/s" + std::to_string(f) + ".png", 100, 100,
+            SavePicture(ctx, 100, 100, "data/pu/pu" + ps + "/s" + std::to_string(f) + ".png",
                     [p, f](cairo_t* cr) { Creature(cr, p, 50, 48 + (f % 2), 1.0, 20 * f, 0); });
-            MakePng(ctx, "data/pu/pu" + ps + "/a" + std::to_string(f) + ".png", 100, 100,
+            SavePicture(ctx, 100, 100, "data/pu/pu" + ps + "/a" + std::to_string(f) + ".png",
                     [p, f](cairo_t* cr) { Creature(cr, p, 50, 48 - f, 1.0 + 0.03 * f, 60 * f, f < 3 ? 2 : 1); });
         }
     }

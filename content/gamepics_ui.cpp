@@ -196,38 +196,38 @@ static void ListPanel(cairo_t* cr, double w, double h, int rows) {
 BUILD_STEP("gamepics_ui") {
     // order bubbles for 1..3 items (96, 112, 128 px), and the small bubble
     // of one wanted item (40 px; the item inside is drawn at 0.8)
-    MakePng(ctx, "data/fishes/orderbubble1.png", 104, 104, [](cairo_t* cr) { Bubble(cr, 96); });
-    MakePng(ctx, "data/fishes/orderbubble2.png", 120, 120, [](cairo_t* cr) { Bubble(cr, 112); });
-    MakePng(ctx, "data/fishes/orderbubble3.png", 136, 136, [](cairo_t* cr) { Bubble(cr, 128); });
-    MakePng(ctx, "data/fishes/pofbubble.png", 48, 48, [](cairo_t* cr) { Bubble(cr, 40); });
-    MakePng(ctx, "data/puzzles/puzzleframe.png", 700, 540, PuzzleFrame);
-    MakePng(ctx, "data/texts/gameon.png", 420, 140, PlaySign);
+    SavePicture(ctx, 104, 104, "data/fishes/orderbubble1.png", [](cairo_t* cr) { Bubble(cr, 96); });
+    SavePicture(ctx, 120, 120, "data/fishes/orderbubble2.png", [](cairo_t* cr) { Bubble(cr, 112); });
+    SavePicture(ctx, 136, 136, "data/fishes/orderbubble3.png", [](cairo_t* cr) { Bubble(cr, 128); });
+    SavePicture(ctx, 48, 48, "data/fishes/pofbubble.png", [](cairo_t* cr) { Bubble(cr, 40); });
+    SavePicture(ctx, 700, 540, "data/puzzles/puzzleframe.png", PuzzleFrame);
+    SavePicture(ctx, 420, 140, "data/texts/gameon.png", PlaySign);
     // pop-up panels: small (dialogs, title at y -135 and buttons at +115
     // from the centre), medium (title at -220, OK at +217), big (rules
     // pages, credits and picture game)
-    MakePng(ctx, "data/ui/popupsmall.png", 500, 330, [](cairo_t* cr) { Panel(cr, 6, 6, 486, 314, 30); });
-    MakePng(ctx, "data/ui/popupmedium.png", 640, 560, [](cairo_t* cr) { Panel(cr, 6, 6, 626, 544, 34); });
-    MakePng(ctx, "data/ui/popupbig.png", 820, 600, [](cairo_t* cr) { Panel(cr, 6, 6, 806, 584, 38); });
+    SavePicture(ctx, 500, 330, "data/ui/popupsmall.png", [](cairo_t* cr) { Panel(cr, 6, 6, 486, 314, 30); });
+    SavePicture(ctx, 640, 560, "data/ui/popupmedium.png", [](cairo_t* cr) { Panel(cr, 6, 6, 626, 544, 34); });
+    SavePicture(ctx, 820, 600, "data/ui/popupbig.png", [](cairo_t* cr) { Panel(cr, 6, 6, 806, 584, 38); });
     // a thin help line (nothing draws it)
-    MakePng(ctx, "data/ui/helpline.png", 600, 6, [](cairo_t* cr) {
+    SavePicture(ctx, 600, 6, "data/ui/helpline.png", [](cairo_t* cr) {
         RoundedRect(cr, 0, 1, 600, 4, 2);
         cairo_set_source_rgba(cr, 0.7, 0.95, 1, 0.7);
         cairo_fill(cr);
     });
-    MakePng(ctx, "data/ui/cb.png", 36, 36, CheckBox);
-    MakePng(ctx, "data/ui/h.png", 40, 40, Tick);
-    MakePng(ctx, "data/ui/optionstrack.png", 310, 24, Track);
-    MakePng(ctx, "data/ui/button72-frame.png", 72, 72, SkipFrame);
-    MakePng(ctx, "data/ui/button72-fill.png", 72, 72, [](cairo_t* cr) { SkipDisc(cr, true); });
-    MakePng(ctx, "data/ui/button72-empty.png", 72, 72, [](cairo_t* cr) { SkipDisc(cr, false); });
-    MakePng(ctx, "data/ui/helptileexpl.png", 56, 56, HelpTile);
-    MakePng(ctx, "data/ui/helpstoneexpl.png", 56, 56, HelpStone);
-    MakePng(ctx, "data/ui/menuframe.png", 1024, 768, MenuFrame);
+    SavePicture(ctx, 36, 36, "data/ui/cb.png", CheckBox);
+    SavePicture(ctx, 40, 40, "data/ui/h.png", Tick);
+    SavePicture(ctx, 310, 24, "data/ui/optionstrack.png", Track);
+    SavePicture(ctx, 72, 72, "data/ui/button72-frame.png", SkipFrame);
+    SavePicture(ctx, 72, 72, "data/ui/button72-fill.png", [](cairo_t* cr) { SkipDisc(cr, true); });
+    SavePicture(ctx, 72, 72, "data/ui/button72-empty.png", [](cairo_t* cr) { SkipDisc(cr, false); });
+    SavePicture(ctx, 56, 56, "data/ui/helptileexpl.png", HelpTile);
+    SavePicture(ctx, 56, 56, "data/ui/helpstoneexpl.png", HelpStone);
+    SavePicture(ctx, 1024, 768, "data/ui/menuframe.png", MenuFrame);
     // champions table inside the medium panel (drawn at (512, 392))
-    MakePng(ctx, "data/ui/scores.png", 480, 340, [](cairo_t* cr) { ListPanel(cr, 480, 340, 10); });
+    SavePicture(ctx, 480, 340, "data/ui/scores.png", [](cairo_t* cr) { ListPanel(cr, 480, 340, 10); });
     // profile list (drawn at (512, 364)) and the bar of the active row
-    MakePng(ctx, "data/ui/playermenu.png", 500, 380, [](cairo_t* cr) { ListPanel(cr, 500, 380, 1); });
-    MakePng(ctx, "data/ui/bar.png", 480, 36, [](cairo_t* cr) {
+    SavePicture(ctx, 500, 380, "data/ui/playermenu.png", [](cairo_t* cr) { ListPanel(cr, 500, 380, 1); });
+    SavePicture(ctx, 480, 36, "data/ui/bar.png", [](cairo_t* cr) {
         RoundedRect(cr, 2, 2, 476, 32, 14);
         cairo_set_source_rgba(cr, 0.95, 0.80, 0.35, 0.45);
         cairo_fill_preserve(cr);
@@ -237,7 +237,7 @@ BUILD_STEP("gamepics_ui") {
     });
     // the name field of the new-profile pop-up (drawn at (512, 384); the
     // name is written from x 392 at y 369)
-    MakePng(ctx, "data/ui/createplayer.png", 320, 56, [](cairo_t* cr) {
+    SavePicture(ctx, 320, 56, "data/ui/createplayer.png", [](cairo_t* cr) {
         RoundedRect(cr, 3, 3, 314, 50, 14);
         cairo_set_source_rgba(cr, 0.01, 0.10, 0.18, 0.85);
         cairo_fill_preserve(cr);

@@ -39,27 +39,19 @@ static void DrawPointer(cairo_t* cr, double s) {
 
 BUILD_STEP("ui_basics") {
     {
-        cairo_surface_t* s = NewSurface(64, 88);
-        cairo_t* cr = cairo_create(s);
-        DrawPointer(cr, 1.0);
-        cairo_destroy(cr);
-        SavePng(s, OutPath(ctx, "data/ui/cursor.png"));
-        cairo_surface_destroy(s);
+        SavePicture(ctx, 64, 88, "data/ui/cursor.png", [](cairo_t* cr) { DrawPointer(cr, 1.0); });
     }
     {
         // The pause overlay's backing: the frame's size, a deep-sea blue at
         // 70 % so the paused screen shows through.
-        cairo_surface_t* s = NewSurface(1024, 768);
-        cairo_t* cr = cairo_create(s);
-        cairo_pattern_t* g = cairo_pattern_create_radial(512, 384, 80, 512, 384, 700);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.02, 0.10, 0.16, 0.62);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.01, 0.05, 0.09, 0.80);
-        cairo_set_source(cr, g);
-        cairo_paint(cr);
-        cairo_pattern_destroy(g);
-        cairo_destroy(cr);
-        SavePng(s, OutPath(ctx, "data/bg/black2.png"));
-        cairo_surface_destroy(s);
+        SavePicture(ctx, 1024, 768, "data/bg/black2.png", [](cairo_t* cr) {
+            cairo_pattern_t* g = cairo_pattern_create_radial(512, 384, 80, 512, 384, 700);
+            cairo_pattern_add_color_stop_rgba(g, 0, 0.02, 0.10, 0.16, 0.62);
+            cairo_pattern_add_color_stop_rgba(g, 1, 0.01, 0.05, 0.09, 0.80);
+            cairo_set_source(cr, g);
+            cairo_paint(cr);
+            cairo_pattern_destroy(g);
+        });
     }
     {
         // icon32.ico next to the program: one 32 x 32 PNG entry, a bubble
