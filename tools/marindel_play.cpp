@@ -48,6 +48,8 @@ struct Options {
     int level = 0;
     int movetype = 1;
     bool bot = false;
+    bool noDraw = false;
+    bool untilWon = false;
 };
 
 Options opt;
@@ -63,7 +65,8 @@ std::string endReason = "the game closed";
     std::fprintf(stderr,
                  "usage: marindel-play [--home DIR] [--seed N] [--frames N] [--script FILE]\n"
                  "                     [--shot F:PATH]... [--dump F|end:PATH]... [--tables a,b]\n"
-                 "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n");
+                 "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n"
+                 "                     [--until-won] [--no-draw]\n");
     std::exit(2);
 }
 
@@ -181,6 +184,12 @@ void beforeFrame(int f) {
     for (auto it = range.first; it != range.second; ++it) now.push_back(it->second);
     for (auto& ev : now) deliver(ev);
     if (opt.bot) harness::BotBeforeFrame(f);
+    // the level asked for is won: the run ends before the win sequence
+    if (opt.untilWon && levelStarted && GetGlobalInt("show") == game && GetGlobalInt("winrun") > 0 &&
+        GetGlobalInt("winrun") < 539) {
+        endReason = "level won";
+        PlatformExit(0);
+    }
 }
 
 void afterPresent(int f) {
@@ -238,10 +247,14 @@ int main(int argc, char** argv) {
         else if (a == "--level") opt.level = parseInt(value(), a);
         else if (a == "--movetype") opt.movetype = parseInt(value(), a);
         else if (a == "--bot") opt.bot = true;
+        else if (a == "--no-draw") opt.noDraw = true;
+        else if (a == "--until-won") opt.untilWon = true;
         else usage("unknown option " + a);
     }
     if (opt.level < 0 || opt.level > 120) usage("--level takes 1..120");
     if (opt.movetype < 1 || opt.movetype > 3) usage("--movetype takes 1..3");
+    if (opt.noDraw && !opt.shots.empty()) usage("--shot wants the frames drawn (drop --no-draw)");
+    if (opt.untilWon && opt.level <= 0) usage("--until-won goes with --level");
     for (auto& t : opt.tables)
         if (!FindGlobal(t)) usage("unknown table " + t);
     if (!opt.script.empty()) loadScript(opt.script);
@@ -264,6 +277,7 @@ int main(int argc, char** argv) {
     }
 
     SetHeadless(true, opt.realtime);
+    SetDrawingOff(opt.noDraw);
     SetUserRootOverride(opt.home);
     SetHarnessHooks({beforeFrame, afterPresent, atExit});
     PlatformExit(Marindel());
