@@ -103,9 +103,26 @@ long mossstir(int i) {
     for (int j = 1; j <= maxitem; j++) {
         if (!mossy(j)) continue;
         int dx = std::abs(itemx[j] - itemx[i]);
-        if ((dx == 48 && itemy[i] >= itemy[j]) || (dx == 0 && itemy[i] > itemy[j])) n++;
+        if ((dx == 48 && itemy[i] >= itemy[j]) || (dx == 0 && itemy[i] != itemy[j])) n++;
     }
     return n;
+}
+
+// Moss cells within a bomb's reach (110 pixels) of item i.
+long mossnear(int i) {
+    long n = 0;
+    for (int c = 1; c <= 200; c++) {
+        if (cella[c] <= 0 || cellmoss[c] != 1) continue;
+        double dx = cellx[c] - itemx[i], dy = celly[c] - itemy[i];
+        if (std::sqrt(dx * dx + dy * dy) < 110) n++;
+    }
+    return n;
+}
+
+// A removal of five or more that starts with two items of kind 4 (or a
+// bomb) turns its first member into a bomb.
+bool makesbomb(const std::vector<int>& members) {
+    return members.size() >= 5 && itema[members[0]] == 4 && (itema[members[1]] == 4 || itema[members[1]] == 10);
 }
 
 // The value of removing these members (and what bombs among them blast).
@@ -127,7 +144,8 @@ long valueof(const std::vector<int>& members, bool bombalone) {
     }
     long s = moss * 100000 + obst * 1000 + pearls * 600 + stir * 100;
     size_t n = bombalone ? 3 : members.size();
-    if (!bombalone && n >= 5 && itema[members[0]] == 4 && (itema[members[1]] == 4 || itema[members[1]] == 10)) s += 500;
+    // a bomb made next to moss clears it with the next move
+    if (!bombalone && makesbomb(members)) s += 500 + mossnear(members[0]) * 20000;
     s += long(n) * 10 + long(hit.size());
     return s;
 }
@@ -197,10 +215,13 @@ void groupmoves(std::vector<Move>& out) {
         for (int m : area) {
             int n = 0;
             for (int j : neighbours(m)) n += itema[j] == k;
+            n += int(mossnear(m)) * 100;  // a bomb made here reaches the moss
             if (n > most) most = n, press = m;
         }
-        Move mv{area, valueof(area, false), keyof({press})};
-        mv.items.insert(mv.items.begin(), press);
+        std::vector<int> order{press};
+        for (int m : area)
+            if (m != press) order.push_back(m);
+        Move mv{order, valueof(order, false), keyof({press})};
         out.push_back(mv);
     }
 }
@@ -280,7 +301,7 @@ void plan(const Move& mv, int f) {
     if (std::getenv("MARINDEL_BOT_LOG"))
         std::printf("bot: frame %d: %s of %zu at (%d, %d)\n", f,
                     mv.items.size() == 1 ? "bomb" : type == 1 ? "chain" : type == 2 ? "group" : "swap",
-                    mv.items.size() - (type == 2 && mv.items.size() > 1 ? 1 : 0), itemx[mv.items[0]], itemy[mv.items[0]]);
+                    mv.items.size(), itemx[mv.items[0]], itemy[mv.items[0]]);
     bot.pendingPoints = points;
     bot.pendingKey = mv.key;
 }
