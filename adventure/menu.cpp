@@ -1,6 +1,7 @@
 // The main menu and the pop-up layer. (Placeholder menu: an empty screen
 // with the pop-up layer; the quit pop-up confirms on Enter or a click.)
 #include "adventure/menu.h"
+#include "minigames/magiccanvas.h"
 
 #include "adventure/gamestuff.h"
 #include "adventure/playerstuff.h"
@@ -78,6 +79,10 @@ int showingamemenu() {
         showquit();
     else if (ingameshow == poptrophywin)
         showtrophywin();
+    else if (ingameshow == popminiintro)
+        showminiintro();
+    else if (ingameshow == popminioutro)
+        showminioutro();
     else
         showplaceholder();
     return 0;

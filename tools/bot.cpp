@@ -334,6 +334,10 @@ void runsteps(int f) {
 
 void BotBeforeFrame(int f) {
     if (!onboard()) return;
+    if (BotPictureLevel()) {
+        BotPictureFrame();
+        return;
+    }
     bot.level = level;
     bot.movetype = gtgametype[aktplayer];
     if (gamerun > 150 && winrun == 0 && mosscount == 0 && bot.mossclearedlevel != level) {

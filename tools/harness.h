@@ -14,5 +14,8 @@ void StartAdventureLevel(int level, int movetype);
 // The bot: reads the board, sends pointer moves and presses.
 void BotBeforeFrame(int frame);
 void BotReport();
+// The bot on a picture level (the stage's tenth).
+bool BotPictureLevel();
+void BotPictureFrame();
 
 }  // namespace harness
