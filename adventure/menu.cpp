@@ -3,6 +3,8 @@
 #include "adventure/menu.h"
 
 #include "adventure/gamestuff.h"
+#include "adventure/instructions.h"
+#include "adventure/map.h"
 #include "adventure/playerstuff.h"
 #include "match3/game.h"
 #include "platform/registry.h"
@@ -74,12 +76,19 @@ int showingamemenu() {
             return 0;
         }
     }
+    const double a = GetAlpha();
+    SetAlpha(a * ingame / 16.0);
     if (ingameshow == popquit)
         showquit();
+    else if (ingameshow == popstage)
+        showmapstage();
+    else if (ingameshow == popinstructions)
+        showinstructions();
     else if (ingameshow == poptrophywin)
         showtrophywin();
     else
         showplaceholder();
+    SetAlpha(a);
     return 0;
 }
 
