@@ -47,6 +47,8 @@ struct Options {
     bool realtime = false;
     int level = 0;
     int movetype = 1;
+    std::string screen;
+    int nextlevel = 0;
     bool bot = false;
 };
 
@@ -63,7 +65,8 @@ std::string endReason = "the game closed";
     std::fprintf(stderr,
                  "usage: marindel-play [--home DIR] [--seed N] [--frames N] [--script FILE]\n"
                  "                     [--shot F:PATH]... [--dump F|end:PATH]... [--tables a,b]\n"
-                 "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n");
+                 "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n"
+                 "                     [--screen map|trophies|intro|outro] [--nextlevel N]\n");
     std::exit(2);
 }
 
@@ -166,10 +169,13 @@ void deliver(const ScriptEvent& ev) {
 // Sets up the in-memory test profile and fades to the level screen once
 // the loading screen has handed over to the menu.
 void startLevelIfAsked() {
-    if (opt.level <= 0 || levelStarted) return;
+    if ((opt.level <= 0 && opt.screen.empty()) || levelStarted) return;
     if (GetGlobalInt("show") != menu) return;
     levelStarted = true;
-    harness::StartAdventureLevel(opt.level, opt.movetype);
+    if (!opt.screen.empty())
+        harness::StartScreen(opt.screen, opt.nextlevel > 0 ? opt.nextlevel : 1, opt.movetype);
+    else
+        harness::StartAdventureLevel(opt.level, opt.movetype, opt.nextlevel);
 }
 
 void beforeFrame(int f) {
@@ -237,11 +243,16 @@ int main(int argc, char** argv) {
         else if (a == "--realtime") opt.realtime = true;
         else if (a == "--level") opt.level = parseInt(value(), a);
         else if (a == "--movetype") opt.movetype = parseInt(value(), a);
+        else if (a == "--screen") opt.screen = value();
+        else if (a == "--nextlevel") opt.nextlevel = parseInt(value(), a);
         else if (a == "--bot") opt.bot = true;
         else usage("unknown option " + a);
     }
     if (opt.level < 0 || opt.level > 120) usage("--level takes 1..120");
     if (opt.movetype < 1 || opt.movetype > 3) usage("--movetype takes 1..3");
+    if (opt.nextlevel < 0 || opt.nextlevel > 121) usage("--nextlevel takes 1..121");
+    if (!opt.screen.empty() && !harness::KnownScreen(opt.screen)) usage("--screen takes map, trophies, intro or outro");
+    if (!opt.screen.empty() && opt.level > 0) usage("--screen and --level exclude each other");
     for (auto& t : opt.tables)
         if (!FindGlobal(t)) usage("unknown table " + t);
     if (!opt.script.empty()) loadScript(opt.script);
