@@ -11,6 +11,9 @@ void WriteDump(const std::string& path, int frame, const std::vector<std::string
 // Profile slot 1 "Test" on adventure level `level` with move type `movetype`,
 // then a fade to the level screen.
 void StartAdventureLevel(int level, int movetype);
+// On a picture level, replaces the tile swap just set up by picture game
+// `kind` (1 painting, 2 tile swap, 3 jigsaw) at difficulty `diff`.
+void PictureKindAfterFrame(int kind, int diff);
 // The bot: reads the board, sends pointer moves and presses.
 void BotBeforeFrame(int frame);
 void BotReport();

@@ -1,6 +1,7 @@
 // Starting an adventure level straight after the loading screen.
 #include "adventure/playerstuff.h"
 #include "match3/game.h"
+#include "minigames/magiccanvas.h"
 #include "shell/fader.h"
 #include "shell/marindel.h"
 #include "tools/harness.h"
@@ -21,6 +22,13 @@ void StartAdventureLevel(int lvl, int movetype) {
     adventure = 1;
     level = lvl;
     fadeout(game, 0, 0);
+}
+
+void PictureKindAfterFrame(int kind, int diff) {
+    static bool done = false;
+    if (done || show != game || winrun != 540 || miniart == 0) return;
+    done = true;
+    instmini(stage, kind, diff);
 }
 
 }  // namespace harness

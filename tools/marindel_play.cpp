@@ -48,6 +48,8 @@ struct Options {
     int level = 0;
     int movetype = 1;
     bool bot = false;
+    int picturekind = 0;   // 0: as the level has it
+    int difficulty = 0;
 };
 
 Options opt;
@@ -63,7 +65,8 @@ std::string endReason = "the game closed";
     std::fprintf(stderr,
                  "usage: marindel-play [--home DIR] [--seed N] [--frames N] [--script FILE]\n"
                  "                     [--shot F:PATH]... [--dump F|end:PATH]... [--tables a,b]\n"
-                 "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n");
+                 "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n"
+                 "                     [--picturekind K] [--difficulty D]\n");
     std::exit(2);
 }
 
@@ -193,6 +196,8 @@ void afterPresent(int f) {
     for (auto it = shots.first; it != shots.second; ++it) {
         if (!SaveScreenshot(it->second)) std::fprintf(stderr, "marindel-play: cannot write %s\n", it->second.c_str());
     }
+    if (opt.picturekind > 0 || opt.difficulty > 0)
+        harness::PictureKindAfterFrame(opt.picturekind > 0 ? opt.picturekind : 2, opt.difficulty > 0 ? opt.difficulty : 1);
     auto dumps = opt.dumps.equal_range(f);
     for (auto it = dumps.first; it != dumps.second; ++it) harness::WriteDump(it->second, f, opt.tables);
     if (opt.frames >= 0 && f >= opt.frames) {
@@ -238,10 +243,14 @@ int main(int argc, char** argv) {
         else if (a == "--level") opt.level = parseInt(value(), a);
         else if (a == "--movetype") opt.movetype = parseInt(value(), a);
         else if (a == "--bot") opt.bot = true;
+        else if (a == "--picturekind") opt.picturekind = parseInt(value(), a);
+        else if (a == "--difficulty") opt.difficulty = parseInt(value(), a);
         else usage("unknown option " + a);
     }
     if (opt.level < 0 || opt.level > 120) usage("--level takes 1..120");
     if (opt.movetype < 1 || opt.movetype > 3) usage("--movetype takes 1..3");
+    if (opt.picturekind < 0 || opt.picturekind > 3) usage("--picturekind takes 1..3");
+    if (opt.difficulty < 0 || opt.difficulty > 5) usage("--difficulty takes 1..5");
     for (auto& t : opt.tables)
         if (!FindGlobal(t)) usage("unknown table " + t);
     if (!opt.script.empty()) loadScript(opt.script);
