@@ -372,20 +372,33 @@ TEST_F(TileSwap, ResumedGameMustBeOneTheGameWrote) {
     Frame(sx(2), sy(2));
     for (int f = 0; f < 6; f++) Frame();  // both travel
     ASSERT_EQ(mkmarkrun[1][1], 6);
-    int saved[11][101];
-    auto keep = [&] {
-        int (*tabs[])[101] = {mkx, mky, mksx, mksy, mkf, mkmarkrun, mkmarkdir, mklay};
-        for (int k = 0; k < 8; k++) std::memcpy(saved[k], tabs[k][1], sizeof saved[k]);
-        saved[8][0] = kachfumm[1];
-        saved[8][1] = zweitfumm[1];
+    // the per-profile tile tables of slot 1, and the two picks
+    using Tables = std::array<int*, 8>;
+    auto tables = [] {
+        return Tables{mkx[1], mky[1], mksx[1], mksy[1], mkf[1], mkmarkrun[1], mkmarkdir[1], mklay[1]};
     };
+    struct Snapshot { int t[8][101]; int k1, k2; };
+    auto take = [&] {
+        Snapshot s;
+        Tables t = tables();
+        for (int k = 0; k < 8; k++) std::memcpy(s.t[k], t[k], sizeof s.t[k]);
+        s.k1 = kachfumm[1];
+        s.k2 = zweitfumm[1];
+        return s;
+    };
+    auto same = [&](const Snapshot& s) {
+        Tables t = tables();
+        for (int k = 0; k < 8; k++)
+            if (std::memcmp(s.t[k], t[k], sizeof s.t[k]) != 0) return false;
+        return s.k1 == kachfumm[1] && s.k2 == zweitfumm[1];
+    };
+    const Snapshot valid = take();
     auto restore = [&] {
-        int (*tabs[])[101] = {mkx, mky, mksx, mksy, mkf, mkmarkrun, mkmarkdir, mklay};
-        for (int k = 0; k < 8; k++) std::memcpy(tabs[k][1], saved[k], sizeof saved[k]);
-        kachfumm[1] = saved[8][0];
-        zweitfumm[1] = saved[8][1];
+        Tables t = tables();
+        for (int k = 0; k < 8; k++) std::memcpy(t[k], valid.t[k], sizeof valid.t[k]);
+        kachfumm[1] = valid.k1;
+        zweitfumm[1] = valid.k2;
     };
-    keep();
     ASSERT_TRUE(swapsaveok(1));
     struct Case { const char* what; std::function<void()> spoil; } cases[] = {
         {"valid", [] {}},
@@ -406,18 +419,13 @@ TEST_F(TileSwap, ResumedGameMustBeOneTheGameWrote) {
         SCOPED_TRACE(c.what);
         restore();
         c.spoil();
-        int before[8][101];
-        int (*tabs[])[101] = {mkx, mky, mksx, mksy, mkf, mkmarkrun, mkmarkdir, mklay};
-        for (int k = 0; k < 8; k++) std::memcpy(before[k], tabs[k][1], sizeof before[k]);
-        int k1 = kachfumm[1], k2 = zweitfumm[1];
+        const Snapshot before = take();
         miniload[1] = 1;
         instmini(1, miniswap, 1);
         EXPECT_EQ(miniload[1], 0);
-        bool valid = std::string(c.what) == "valid";
-        if (valid) {
-            for (int k = 0; k < 8; k++) EXPECT_EQ(std::memcmp(before[k], tabs[k][1], sizeof before[k]), 0) << k;
-            EXPECT_EQ(kachfumm[1], k1);
-            EXPECT_EQ(zweitfumm[1], k2);
+        bool untouched = std::string(c.what) == "valid";
+        if (untouched) {
+            EXPECT_TRUE(same(before));
         } else {
             EXPECT_TRUE(Deranged(20)) << "a fresh game";
             EXPECT_EQ(kachfumm[1], 0);
