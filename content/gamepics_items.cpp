@@ -39,7 +39,7 @@ static void Item1(cairo_t* cr) {
 // 11: variant of kind 1, a crab seen from the front: a wide shell, two
 // raised pincers, three legs a side and eyes on stalks
 static void Item11(cairo_t* cr) {
-    const uint32_t red = 0xf46048;
+    const uint32_t red = 0xff6c50;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     // legs, behind the shell
     for (int s = -1; s <= 1; s += 2)
@@ -250,13 +250,13 @@ static void Item15(cairo_t* cr) {
     cairo_set_line_width(cr, 1.4);
     SetRGBA(cr, 0x6a2a98);
     cairo_stroke_preserve(cr);
-    SetRGBA(cr, 0xb070ec);
+    SetRGBA(cr, 0xc084f6);
     cairo_fill(cr);
     auto body = [](cairo_t* c) {
         cairo_new_path(c);
         cairo_arc(c, C, C, 13, 0, 2 * M_PI);
     };
-    Glossy(cr, body, 0xb466f0, C, C, 13);
+    Glossy(cr, body, 0xc27cf8, C, C, 13);
 }
 
 // 7: a grey stone with cracks
@@ -288,7 +288,7 @@ static void Item10(cairo_t* cr) {
         cairo_new_path(c);
         cairo_arc(c, C - 1, C + 3, 16, 0, 2 * M_PI);
     };
-    Glossy(cr, body, 0x4a6296, C - 1, C + 3, 16, 1.8, 0.7);
+    Glossy(cr, body, 0x5f7ab4, C - 1, C + 3, 16, 1.8, 0.7);
     RoundedRect(cr, C + 4, C - 15, 9, 7, 2);
     cairo_set_source_rgba(cr, 0.55, 0.58, 0.62, 1);
     cairo_fill(cr);
@@ -311,7 +311,7 @@ static void Item18(cairo_t* cr) {
         cairo_new_path(c);
         cairo_arc(c, C, C, 20, 0, 2 * M_PI);
     };
-    Glossy(cr, p, 0xb07a2e, C, C, 20, 1.8, 0.45);
+    Glossy(cr, p, 0xcc9444, C, C, 20, 1.8, 0.45);
     cairo_arc(cr, C, C, 13, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 0.25, 0.15, 0.05, 0.85);
     cairo_set_line_width(cr, 2);
