@@ -149,6 +149,34 @@ TEST(DataLook, EveryItemStandsOutFromTheCellOnEveryStage) {
     if (std::getenv("MARINDEL_LOOK_VERBOSE")) std::printf("weakest item contrast: %.1f (%s)\n", weakest, weakestName.c_str());
 }
 
+// The meter shows the lit holder through a clip over the dark one, and a
+// blink draws the eyes pictures in the lit holder's place: all four pictures
+// of a power-up share one size and one centre.
+TEST(DataLook, PowerUpHoldersShareSizeAndCentre) {
+    auto centre = [](const Picture& p) {
+        double sx = 0, sy = 0, sa = 0;
+        for (int y = 0; y < p.h; y++)
+            for (int x = 0; x < p.w; x++) {
+                double a = p.a[size_t(y) * p.w + x];
+                sx += a * x, sy += a * y, sa += a;
+            }
+        return std::pair{sx / std::max(sa, 1e-9), sy / std::max(sa, 1e-9)};
+    };
+    for (int i = 1; i <= 4; i++) {
+        std::string n = std::to_string(i);
+        Picture lit = Load("pu/puholder" + n + ".png");
+        auto [lx, ly] = centre(lit);
+        for (std::string other : {"pu/puholder" + n + "off.png", "pu/pu" + n + "eyes1.png", "pu/pu" + n + "eyes2.png"}) {
+            Picture o = Load(other);
+            EXPECT_EQ(o.w, lit.w) << other;
+            EXPECT_EQ(o.h, lit.h) << other;
+            auto [ox, oy] = centre(o);
+            EXPECT_NEAR(ox, lx, 3.0) << other;
+            EXPECT_NEAR(oy, ly, 3.0) << other;
+        }
+    }
+}
+
 // ------------------------------------------------------------ font sheets
 
 struct SheetInfo {
