@@ -1137,12 +1137,13 @@ static void LandGrotto(cairo_t* cr, const Mood& m, Rng& rng) {
     GlowMushroom(cr, 820, 750, 1.0, 0xffa8ff);
 }
 
-// 12 Tanker Wreck: the rusting hull of the tanker lies across the left, bow up.
+// 12 Tanker Wreck: the rusting tanker rises steeply along the left edge, bow up.
 static void LandTanker(cairo_t* cr, const Mood& m, Rng& rng) {
     (void)m;
     cairo_save(cr);
-    cairo_translate(cr, 20, 600);
-    cairo_rotate(cr, -0.36);
+    cairo_translate(cr, 60, 640);
+    cairo_rotate(cr, -1.05);
+    cairo_scale(cr, 1.1, 1.1);
     // hull: a long slab with a raked bow
     cairo_move_to(cr, -400, -80);
     cairo_line_to(cr, 230, -80);
@@ -1199,11 +1200,11 @@ static void LandTanker(cairo_t* cr, const Mood& m, Rng& rng) {
     SetRGBA(cr, 0x5a4036);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    cairo_rectangle(cr, -380, -170, 90, 90);
+    cairo_rectangle(cr, -190, -170, 90, 90);
     SetRGBA(cr, 0xd8d0c0);
     cairo_fill(cr);
     for (int k = 0; k < 3; k++) {
-        cairo_rectangle(cr, -372 + k * 28, -156, 18, 14);
+        cairo_rectangle(cr, -182 + k * 28, -156, 18, 14);
         SetRGBA(cr, 0x203038);
         cairo_fill(cr);
     }

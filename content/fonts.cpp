@@ -4,9 +4,10 @@
 // Each sheet has 29 x 15 cells in the order of the game's glyph table. A
 // glyph's ink starts at the left edge of its window (cell left, or cell
 // left + 2 for the three big fonts), is condensed where needed so that it
-// spans about the font's advance, and is clipped to the window the game
-// shows (the glyph width + 3 px), so no outline or shadow leaks into a
-// neighbour's window.
+// spans about the font's advance (a hard-squeezed letter or digit may take a
+// few pixels more), and is clipped to the window the game shows (the glyph
+// width + 3 px), so no outline or shadow leaks into a neighbour's window.
+// Letters and digits keep the font's full height in every cell.
 #include <cairo-ft.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H

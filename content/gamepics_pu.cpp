@@ -171,9 +171,9 @@ static void Creature(cairo_t* cr, int p, double cx, double cy, double s, double 
 static const double kHolderScale = 1.35;
 
 // The holder: a round shell cradle, 104 x 112, the creature's centre at
-// (52, 50). lit: glowing rim and the creature awake; otherwise dark and
-// asleep.
-static void Holder(cairo_t* cr, int p, bool lit) {
+// (52, 50). lit: glowing rim and the creature awake (eyes as Eyes(), open
+// unless told); otherwise dark and asleep.
+static void Holder(cairo_t* cr, int p, bool lit, int eyes = 1) {
     uint32_t col = kCreature[p];
     if (lit) {
         cairo_pattern_t* g = cairo_pattern_create_radial(52, 54, 10, 52, 54, 52);
@@ -192,7 +192,7 @@ static void Holder(cairo_t* cr, int p, bool lit) {
     if (lit) SetRGBMix(cr, col, 0.3);
     else cairo_set_source_rgba(cr, 0.35, 0.45, 0.5, 0.9);
     cairo_stroke(cr);
-    Creature(cr, p, 52, 48, kHolderScale, 30, lit ? 1 : 0);
+    Creature(cr, p, 52, 48, kHolderScale, 30, lit ? eyes : 0);
     if (!lit) {
         cairo_arc(cr, 52, 54, 41, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 0.02, 0.08, 0.14, 0.55);
@@ -263,12 +263,11 @@ BUILD_STEP("gamepics_pu") {
             cairo_pattern_destroy(g);
         });
         SavePicture(ctx, 136, 96, "data/pu/pushell" + ps + ".png", [p](cairo_t* cr) { ShellFan(cr, p); });
-        // eyes over the charged holder's creature (same frame as the holder)
+        // the charged holder's blink: drawn instead of the lit holder, so each
+        // is the whole lit holder, eyes half shut (1) and shut (2)
         for (int k = 1; k <= 2; k++)
-            SavePicture(ctx, 104, 112, "data/pu/pu" + ps + "eyes" + std::to_string(k) + ".png", [p, k](cairo_t* cr) {
-                double cy = 48 + (p == 3 ? -6 * kHolderScale : 0) + EyeY(p) * kHolderScale;
-                Eyes(cr, 52, cy, kHolderScale, k == 1 ? 1 : 2);
-            });
+            SavePicture(ctx, 104, 112, "data/pu/pu" + ps + "eyes" + std::to_string(k) + ".png",
+                        [p, k](cairo_t* cr) { Holder(cr, p, true, k == 1 ? 2 : 0); });
         // firing frames, 100 x 100: the creature swells and sways
         int moves = (p == 1 || p == 3) ? 7 : 6;
         for (int f = 1; f <= moves; f++)

@@ -115,12 +115,15 @@ double StandOut(const Picture& item, const std::vector<RGB>& under48) {
     return worst;
 }
 
-// The threshold stated in content/README.md.
+// The thresholds stated in content/README.md: over the bare cell, and over
+// moss on the cell (the moss keeps clear of the gold items too).
 constexpr double kMinStandOut = 18.0;
+constexpr double kMinStandOutOnMoss = 16.0;
 
 TEST(DataLook, EveryItemStandsOutFromTheCellOnEveryStage) {
-    Picture cell = Load("match3/cell2.png");
+    Picture cell = Load("match3/cell2.png"), moss = Load("match3/moss.png");
     ASSERT_EQ(cell.w, 48);
+    ASSERT_EQ(moss.w, 48);
     std::vector<std::pair<std::string, Picture>> items;
     for (int k : {1, 2, 3, 4, 5, 7, 10, 11, 12, 13, 15, 18})
         items.push_back({"item1-" + std::to_string(k), Load("match3/item1-" + std::to_string(k) + ".png")});
@@ -139,14 +142,47 @@ TEST(DataLook, EveryItemStandsOutFromTheCellOnEveryStage) {
                     size_t k = size_t(y) * 48 + x;
                     under[k] = Over(cell.c[k], cell.a[k], bg.c[size_t(py + y) * 1024 + px + x]);
                 }
+            std::vector<RGB> mossy(48 * 48);
+            for (size_t k = 0; k < mossy.size(); k++) mossy[k] = Over(moss.c[k], moss.a[k], under[k]);
             for (auto& [name, p] : items) {
                 double v = StandOut(p, under);
                 EXPECT_GE(v, kMinStandOut) << name << " on stage " << stage << " at " << px << "," << py;
                 if (v < weakest) weakest = v, weakestName = name + " on stage " + std::to_string(stage);
+                if (name.rfind("pearl", 0) != 0) {
+                    EXPECT_GE(StandOut(p, mossy), kMinStandOutOnMoss) << name << " on moss, stage " << stage;
+                }
             }
         }
     }
     if (std::getenv("MARINDEL_LOOK_VERBOSE")) std::printf("weakest item contrast: %.1f (%s)\n", weakest, weakestName.c_str());
+}
+
+// The meter shows the lit holder through a clip over the dark one, and a
+// blink draws the eyes pictures in the lit holder's place: all four pictures
+// of a power-up share one size and one centre.
+TEST(DataLook, PowerUpHoldersShareSizeAndCentre) {
+    auto centre = [](const Picture& p) {
+        double sx = 0, sy = 0, sa = 0;
+        for (int y = 0; y < p.h; y++)
+            for (int x = 0; x < p.w; x++) {
+                double a = p.a[size_t(y) * p.w + x];
+                sx += a * x, sy += a * y, sa += a;
+            }
+        return std::pair{sx / std::max(sa, 1e-9), sy / std::max(sa, 1e-9)};
+    };
+    for (int i = 1; i <= 4; i++) {
+        std::string n = std::to_string(i);
+        Picture lit = Load("pu/puholder" + n + ".png");
+        auto [lx, ly] = centre(lit);
+        for (std::string other : {"pu/puholder" + n + "off.png", "pu/pu" + n + "eyes1.png", "pu/pu" + n + "eyes2.png"}) {
+            Picture o = Load(other);
+            EXPECT_EQ(o.w, lit.w) << other;
+            EXPECT_EQ(o.h, lit.h) << other;
+            auto [ox, oy] = centre(o);
+            EXPECT_NEAR(ox, lx, 3.0) << other;
+            EXPECT_NEAR(oy, ly, 3.0) << other;
+        }
+    }
 }
 
 // ------------------------------------------------------------ font sheets
