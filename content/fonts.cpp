@@ -242,8 +242,9 @@ constexpr Style kWarmBig{0xfff6b0, 0xf08a20, 0x3e1c06, 1.0, 3.0, 0x140800, 0.5, 
 constexpr Style kLightBig{0xffffff, 0x9fe8f0, 0x08304a, 1.0, 3.0, 0x01121c, 0.5, 2.0};
 // Big dark titles: navy with a sand halo.
 constexpr Style kDarkBig{0x24587a, 0x0c2538, 0xfff4d6, 0.9, 3.0, 0x000000, 0.0, 0.0};
-// Small dark text: navy, a faint halo only (small text stays crisp).
-constexpr Style kDarkSmall{0x163c58, 0x0a2233, 0xfff8e6, 0.55, 1.5, 0x000000, 0.0, 0.0};
+// Small light text: pale aqua-white with a thin deep-teal outline; the body
+// text of every dialog, drawn on the dark pop-up panels.
+constexpr Style kLightSmall{0xfbfeff, 0xd2eff4, 0x042636, 1.0, 1.6, 0x021820, 0.35, 1.0};
 
 // Sheet sizes follow the cell grids: 29 x 15 cells of 40 x 40 (1160 x 600),
 // 52 x 53 (1508 x 795) and 30 x 30 (870 x 450).
@@ -260,10 +261,10 @@ const Sheet kSheets[8] = {
     {"data/texts/font40b.png", 5, 52, 53, kDisplay, 40.0, 41.0, kLightBig},
     // font 6: dark titles
     {"data/texts/font40c.png", 6, 52, 53, kDisplay, 40.0, 41.0, kDarkBig},
-    // font 7: small dark text of dialogs and instruction pages
-    {"data/texts/font26d.png", 7, 40, 40, kRounded, 16.0, 27.0, kDarkSmall},
-    // font 8: tiny dark labels
-    {"data/texts/font17.png", 8, 30, 30, kRounded, 12.0, 20.0, kDarkSmall},
+    // font 7: small light text of dialogs and instruction pages
+    {"data/texts/font26d.png", 7, 40, 40, kRounded, 16.0, 27.0, kLightSmall},
+    // font 8: tiny light labels of dialogs
+    {"data/texts/font17.png", 8, 30, 30, kRounded, 12.0, 20.0, kLightSmall},
 };
 
 // The digit strip: 12 cells of 16 x 30 (192 x 30): digits 0-9, the thousands
