@@ -19,8 +19,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -55,6 +58,11 @@ struct Pcm {
 };
 
 bool DecodeSome(OggVorbis_File& vf, float* out, size_t& at, size_t upto);
+
+void CloseVorbis(OggVorbis_File* vf) {
+    ov_clear(vf);
+    delete vf;
+}
 
 // One channel's decoder of a streamed title: a thread decodes into a ring
 // buffer ahead of the mixer, starting over at the end when the channel
@@ -154,7 +162,25 @@ struct Mixer {
     int64_t nullClock = 0;  // microseconds of the platform clock
     bool nullClockSet = false;
 
+    // Effects are decoded by one background thread, in the order loaded.
+    struct Job {
+        std::shared_ptr<Pcm> pcm;
+        OggVorbis_File* vf;
+    };
+    std::mutex jobsLock;
+    std::condition_variable jobsWake;
+    std::deque<Job> jobs;
+    std::thread decoder;
+    bool quit = false;  // under jobsLock
+
     ~Mixer() {
+        {
+            std::lock_guard<std::mutex> g(jobsLock);
+            quit = true;
+        }
+        jobsWake.notify_all();
+        if (decoder.joinable()) decoder.join();
+        for (Job& j : jobs) CloseVorbis(j.vf);
         if (dev) SDL_CloseAudioDevice(dev);
         dev = 0;
     }
@@ -243,7 +269,14 @@ void MixChannel(Channel& c, float* out, size_t frames) {
         bool complete = p.complete.load(std::memory_order_acquire);
         size_t end = complete ? p.total.load(std::memory_order_relaxed) : p.ready.load(std::memory_order_acquire);
         if (c.pos >= end) {
-            if (!complete) break;  // the decoder is behind: silence for now
+            if (!complete) {
+                // the decoder is behind: silence for now, except where no
+                // one listens (the null sink, mixing by hand), which waits
+                // so that a replay advances its channels the same
+                if (out && !M().manual) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
             if (c.loop && end > 0) {
                 c.pos = 0;
                 continue;
@@ -429,6 +462,43 @@ std::shared_ptr<Pcm> Convert(SDL_AudioFormat fmt, int channels, int rate, const 
     return p;
 }
 
+void DecoderLoop() {
+    Mixer& m = M();
+    for (;;) {
+        Mixer::Job job;
+        {
+            std::unique_lock<std::mutex> g(m.jobsLock);
+            m.jobsWake.wait(g, [&] { return m.quit || !m.jobs.empty(); });
+            if (m.quit) return;
+            job = m.jobs.front();
+            m.jobs.pop_front();
+        }
+        Pcm& p = *job.pcm;
+        size_t at = 0, cap = p.data.size() / 2;
+        // in pieces, so the mixer may start on the first ones
+        while (at < cap) {
+            size_t before = at;
+            bool more = DecodeSome(*job.vf, p.data.data(), at, std::min(cap, at + size_t(8192)));
+            p.ready.store(at, std::memory_order_release);
+            if (!more || at == before) break;
+        }
+        CloseVorbis(job.vf);
+        p.total.store(at, std::memory_order_relaxed);
+        p.complete.store(true, std::memory_order_release);
+    }
+}
+
+// Hands a sized effect to the background decoder.
+void Decode(std::shared_ptr<Pcm> p, OggVorbis_File* vf) {
+    Mixer& m = M();
+    {
+        std::lock_guard<std::mutex> g(m.jobsLock);
+        m.jobs.push_back({std::move(p), vf});
+        if (!m.decoder.joinable()) m.decoder = std::thread(DecoderLoop);
+    }
+    m.jobsWake.notify_one();
+}
+
 std::shared_ptr<Pcm> LoadVorbis(const std::string& file) {
     auto* vf = new OggVorbis_File;
     if (ov_fopen(file.c_str(), vf) != 0) {
@@ -448,14 +518,14 @@ std::shared_ptr<Pcm> LoadVorbis(const std::string& file) {
         if (frames > kStreamAbove && info->channels <= 2) {
             p->streamFile = file;
             p->ready = frames;
-        } else {
+        } else if (frames > 0) {
+            // an effect: decoded in the background, in place
             p->data.resize(2 * frames);
-            size_t at = 0;
-            DecodeSome(*vf, p->data.data(), at, frames);
-            p->ready = at;
+            p->total = frames;
+            Decode(p, vf);
+            return p;
         }
-        ov_clear(vf);
-        delete vf;
+        CloseVorbis(vf);
         Finish(*p);
         if (p->total == 0) return nullptr;
         return p;
