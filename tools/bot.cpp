@@ -336,6 +336,10 @@ void BotBeforeFrame(int f) {
     if (!onboard()) return;
     bot.level = level;
     bot.movetype = gtgametype[aktplayer];
+    if (BotPictureLevel()) {
+        BotPictureFrame();
+        return;
+    }
     if (gamerun > 150 && winrun == 0 && mosscount == 0 && bot.mossclearedlevel != level) {
         bot.mossclearedlevel = level;
         std::printf("bot: all moss cleared on level %d at frame %d\n", level, f);
@@ -355,7 +359,7 @@ void BotBeforeFrame(int f) {
         bool cont = winrun > 360 && winrun < 500 && ingame == 0;
         bool trophy = ingameshow == poptrophywin && ingame == 16 && ingamedir == 1;
         if (cont || trophy) {
-            InjectMouseMove(512, cont ? 580 : 384);
+            InjectMouseMove(512, cont ? 580 : 564);
             InjectMouseButton(1, true);
             bot.down = true;
         }

@@ -56,7 +56,11 @@ struct Options {
     bool realtime = false;
     int level = 0;
     int movetype = 1;
+    std::string screen;
+    int nextlevel = 0;
     bool bot = false;
+    int picturekind = 0;   // 0: as the level has it
+    int difficulty = 0;
 };
 
 Options opt;
@@ -74,7 +78,9 @@ std::string endReason = "the game closed";
                  "usage: marindel-play [--home DIR] [--seed N] [--frames N] [--script FILE]\n"
                  "                     [--shot F:PATH]... [--dump F|end:PATH]... [--tables a,b]\n"
                  "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n"
-                 "                     [--reference-drawing]\n");
+                 "                     [--screen map|trophies|intro|outro] [--nextlevel N]\n"
+                 "                     [--reference-drawing]\n"
+                 "                     [--picturekind K] [--difficulty D]\n");
     std::exit(2);
 }
 
@@ -177,10 +183,13 @@ void deliver(const ScriptEvent& ev) {
 // Sets up the in-memory test profile and fades to the level screen once
 // the loading screen has handed over to the menu.
 void startLevelIfAsked() {
-    if (opt.level <= 0 || levelStarted) return;
+    if ((opt.level <= 0 && opt.screen.empty()) || levelStarted) return;
     if (GetGlobalInt("show") != menu) return;
     levelStarted = true;
-    harness::StartAdventureLevel(opt.level, opt.movetype);
+    if (!opt.screen.empty())
+        harness::StartScreen(opt.screen, opt.nextlevel > 0 ? opt.nextlevel : 1, opt.movetype);
+    else
+        harness::StartAdventureLevel(opt.level, opt.movetype, opt.nextlevel);
 }
 
 void beforeFrame(int f) {
@@ -209,6 +218,8 @@ void afterPresent(int f) {
     for (auto it = shots.first; it != shots.second; ++it) {
         if (!SaveScreenshot(it->second)) std::fprintf(stderr, "marindel-play: cannot write %s\n", it->second.c_str());
     }
+    if (opt.picturekind > 0 || opt.difficulty > 0)
+        harness::PictureKindAfterFrame(opt.picturekind > 0 ? opt.picturekind : 2, opt.difficulty > 0 ? opt.difficulty : 1);
     auto dumps = opt.dumps.equal_range(f);
     for (auto it = dumps.first; it != dumps.second; ++it) harness::WriteDump(it->second, f, opt.tables);
     if (opt.frames >= 0 && f >= opt.frames) {
@@ -253,12 +264,21 @@ int main(int argc, char** argv) {
         else if (a == "--realtime") opt.realtime = true;
         else if (a == "--level") opt.level = parseInt(value(), a);
         else if (a == "--movetype") opt.movetype = parseInt(value(), a);
+        else if (a == "--screen") opt.screen = value();
+        else if (a == "--nextlevel") opt.nextlevel = parseInt(value(), a);
         else if (a == "--bot") opt.bot = true;
         else if (a == "--reference-drawing") SetReferenceDrawing(true);
+        else if (a == "--picturekind") opt.picturekind = parseInt(value(), a);
+        else if (a == "--difficulty") opt.difficulty = parseInt(value(), a);
         else usage("unknown option " + a);
     }
     if (opt.level < 0 || opt.level > 120) usage("--level takes 1..120");
     if (opt.movetype < 1 || opt.movetype > 3) usage("--movetype takes 1..3");
+    if (opt.nextlevel < 0 || opt.nextlevel > 121) usage("--nextlevel takes 1..121");
+    if (!opt.screen.empty() && !harness::KnownScreen(opt.screen)) usage("--screen takes map, trophies, intro or outro");
+    if (!opt.screen.empty() && opt.level > 0) usage("--screen and --level exclude each other");
+    if (opt.picturekind < 0 || opt.picturekind > 3) usage("--picturekind takes 1..3");
+    if (opt.difficulty < 0 || opt.difficulty > 5) usage("--difficulty takes 1..5");
     for (auto& t : opt.tables)
         if (!FindGlobal(t)) usage("unknown table " + t);
     if (!opt.script.empty()) loadScript(opt.script);
