@@ -21,10 +21,11 @@ splash_end=320  # the loading screen starts about here
 scenarios=(
   "loading screen|--frames 742|330|740|330:349"
   "menu|--frames 1100|800|1100|900:919"
+  "map|--screen map --nextlevel 34 --frames 1300|900|1300|1000:1019"
   "level 55 (bot)|--level 55 --bot --frames 2600|1000|2600|2000:2019"
   "level 95 (bot)|--level 95 --bot --frames 2600|1000|2600|2000:2019"
   "level 119 (bot)|--level 119 --bot --frames 2600|1000|2600|2000:2019"
-  "picture level 10|--level 10 --frames 1600|1000|1600|1200:1219"
+  "picture level 10|--level 10 --bot --frames 1600|1000|1600|1200:1219"
 )
 
 # Prints "median p99 worst whole-run-worst" in ms for frames [from, to].
@@ -105,5 +106,5 @@ for s in "${scenarios[@]}"; do
              print s }'
   fi
 done
-echo "(steady frames: loading 330-740, menu 800-1100, levels 1000-2600 with the bot, picture level 1000-1600;"
+echo "(steady frames: loading 330-740, menu 800-1100, map 900-1300, levels 1000-2600 with the bot, picture level 1000-1600;"
 echo " run worst: the slowest frame after the splash pages; instructions: callgrind over 20 frames)"
