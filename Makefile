@@ -23,6 +23,6 @@ deps:
 clean:
 	rm -rf $(BUILD)
 
-# Frame timing of the loading screen and a few levels (not a test).
+# Frame cost of the loading screen, menu, map and levels (not a test).
 bench: build
-	bash tools/bench-frames.sh $(BUILD)
+	BENCH_BASE=$(BENCH_BASE) bash tools/bench-frames.sh $(BUILD)

@@ -363,7 +363,9 @@ static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
             img.argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
     }
     // the renderer takes the float position and truncates it
-    const int dx = int(float(x - img.hx)), dy = int(float(y - img.hy));
+    const double px = x - img.hx, py0 = y - img.hy;
+    if (!(std::fabs(px) < 1e6 && std::fabs(py0) < 1e6)) return;  // far off the frame (or not a number)
+    const int dx = int(float(px)), dy = int(float(py0));
     const int x0 = std::max(dx, g_clip.x), x1 = std::min(dx + img.w, g_clip.x + g_clip.w);
     const int y0 = std::max(dy, g_clip.y), y1 = std::min(dy + img.h, g_clip.y + g_clip.h);
     if (x0 >= x1 || y0 >= y1) return;
