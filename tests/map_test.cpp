@@ -138,3 +138,24 @@ TEST(MapPlay, StagePopUpStartsExactlyTheLevelClicked) {
     ASSERT_GT(ad.size(), 1u);
     EXPECT_EQ(ad[1], 12);
 }
+
+// The adventure bot, in short: it pages through the story intro to level 1,
+// and on the map opens the stage of the next level and starts it.
+TEST(AdventureBot, PagesThroughTheIntroAndUsesTheMap) {
+    struct Case {
+        const char* args;
+        int level;
+    } cases[] = {{"--screen intro --until-level 1", 1}, {"--screen map --nextlevel 12 --until-level 12", 12}};
+    for (auto& c : cases) {
+        std::string dir = FreshDir("adventure-bot-" + std::to_string(c.level));
+        RunResult r = RunPlay("--home " + dir + " --bot --frames 4000 " + c.args + " --tables adlevel --dump end:" +
+                              dir + "/end.json");
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find("reached its last level"), std::string::npos) << r.output;
+        EXPECT_EQ(DumpInt(dir + "/end.json", "show"), game) << c.args;
+        EXPECT_EQ(DumpInt(dir + "/end.json", "level"), c.level) << c.args;
+        auto ad = DumpTable(dir + "/end.json", "adlevel");
+        ASSERT_GT(ad.size(), 1u);
+        EXPECT_EQ(ad[1], c.level) << c.args;
+    }
+}

@@ -20,5 +20,12 @@ void StartScreen(const std::string& name, int nextlevel, int movetype);
 // The bot: reads the board, sends pointer moves and presses.
 void BotBeforeFrame(int frame);
 void BotReport();
+int BotMoves();    // moves sent on the current level
+bool BotStuck();   // the current level made no progress
+// The adventure bot: menus, story, map and pop-ups, the level bot inside
+// levels; with a stop level it ends the run once that level has started.
+void AdventureBotBeforeFrame(int frame);
+void AdventureBotStopAt(int level);
+void AdventureBotReport();
 
 }  // namespace harness

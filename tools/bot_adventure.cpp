@@ -1,0 +1,166 @@
+// The adventure bot: plays the game as a new player would, through clicks
+// and typed keys only. It creates a profile from the main menu, pages
+// through the story, answers the rules pages and the trophy pop-ups, uses
+// the map and its stage pop-up, and leaves the levels themselves to the
+// level bot. It prints one line per level won and a summary, and ends the
+// run with a failing exit when a level makes no progress.
+#include <cstdio>
+#include <string>
+
+#include "adventure/map.h"
+#include "adventure/menu.h"
+#include "adventure/playerstuff.h"
+#include "adventure/storyintro.h"
+#include "match3/game.h"
+#include "minigames/magiccanvas.h"
+#include "platform/platform.h"
+#include "shell/fader.h"
+#include "shell/marindel.h"
+#include "tools/harness.h"
+
+using namespace marindel;
+
+namespace harness {
+
+namespace {
+
+struct AdventureBot {
+    int releaseAt = -1;       // frame of the release of the last press
+    int nextAction = 0;       // no new action before this frame
+    int typedName = 0;        // frame the name was typed on, 0 not yet
+    int menuSince = 0;        // frame the main menu was entered, 0 elsewhere
+    int levelStart = 0;       // frame the current level started
+    int movesAtStart = 0;     // the level bot's move count then
+    int levelShown = 0;       // level whose start was seen
+    int wonLevel = 0;         // level whose win was printed
+    int levelsWon = 0;
+    long pointsWon = 0;
+    std::string stopAfter;    // "", or a screen to stop on
+    int stopLevel = 0;        // stop once this level has started (0: never)
+    bool done = false;
+};
+
+AdventureBot ab;
+
+bool settled() { return fade != out && (fade != in || fadecolor >= 255) && marindel::pause == -1; }
+
+bool popupopen(int id) { return ingameshow == id && ingame == 16 && ingamedir == 1; }
+
+void click(int f, int x, int y) {
+    InjectMouseMove(x, y);
+    InjectMouseButton(1, true);
+    ab.releaseAt = f + 1;
+    ab.nextAction = f + 12;
+}
+
+void finish(int f, int code, const char* why) {
+    std::printf("bot: adventure %s at frame %d: %d levels won, %ld points\n", why, f, ab.levelsWon, ab.pointsWon);
+    std::fflush(stdout);
+    ab.done = true;
+    PlatformExit(code);
+}
+
+int profilenext() { return (aktplayer >= 1 && aktplayer <= 15) ? playernextlevel[aktplayer] : 0; }
+
+// The stage of level l, 1..12.
+int stageof(int l) {
+    int s = 1;
+    while (s < 12 && l > stagefinish[s]) s++;
+    return s;
+}
+
+void onmenu(int f) {
+    if (ingameshow == popnewplayer && ingame == 16) {
+        if (ab.typedName == 0) {
+            InjectText("Bot");
+            ab.typedName = f;
+        } else if (f > ab.typedName + 10) {
+            InjectKey(13, true);
+            InjectKey(13, false);
+            ab.nextAction = f + 20;
+        }
+        return;
+    }
+    if (popupopen(popresume)) return click(f, 427, 484);
+    if (popupopen(popchamp)) return click(f, 512, 586);
+    if (ingame == 0) click(f, 512, 410);  // play
+}
+
+void onstory(int f) {
+    bool pages = show == storyintro ? pic <= 4 : pic <= 2;
+    if (pages && textalpha >= 1 && picrun < sout - 20) click(f, 937, 741);
+}
+
+void onmap(int f) {
+    int next = profilenext();
+    if (popupopen(popadventurehelp)) return click(f, 512, 586);
+    if (popupopen(popstage)) {
+        int target = next > 120 ? 120 : next;
+        if (seite != stageof(target)) return click(f, 512, 624);
+        int k = target - stagefinish[seite - 1];
+        return click(f, 275 + 53 * (k - 1), 557);
+    }
+    // the help opens by itself on the first visit: wait for it first
+    if (ingame == 0 && maprun > 40) {
+        int s = stageof(next > 120 ? 120 : next);
+        click(f, mapx[s], mapy[s]);
+    }
+}
+
+void onlevel(int f) {
+    if (winrun == 0 && gamerun < 150 && ab.levelShown != level) {
+        ab.levelShown = level;
+        ab.levelStart = f;
+        ab.movesAtStart = BotMoves();
+        if (ab.stopLevel > 0 && level == ab.stopLevel) finish(f, 0, "reached its last level");
+    }
+    // a board level is won when its win sequence starts, a picture level
+    // when its picture is complete
+    bool won = leveltype[level] == swappuzzle ? winrun >= 891 : winrun > 0;
+    if (won && ab.levelShown == level && ab.wonLevel != level) {
+        ab.wonLevel = level;
+        ab.levelsWon++;
+        ab.pointsWon += points;
+        std::printf("bot: level %d, move type %d, %d frames, %d moves, %d points\n", level, gtgametype[aktplayer],
+                    f - ab.levelStart, BotMoves() - ab.movesAtStart, points);
+        std::fflush(stdout);
+    }
+    if (f >= ab.nextAction) {
+        if (popupopen(popinstructions)) return click(f, 512, 610);
+        if (popupopen(poptrophywin)) return click(f, 512, 564);
+    }
+    if (BotStuck() || f - ab.levelStart > 40000) finish(f, 3, "made no progress");
+    BotBeforeFrame(f);
+}
+
+}  // namespace
+
+void AdventureBotStopAt(int level) { ab.stopLevel = level; }
+
+void AdventureBotReport() {
+    if (!ab.done)
+        std::printf("bot: adventure stopped on screen %d, level %d: %d levels won, %ld points\n", show, level,
+                    ab.levelsWon, ab.pointsWon);
+}
+
+void AdventureBotBeforeFrame(int f) {
+    if (ab.done) return;
+    if (ab.releaseAt == f) {
+        InjectMouseButton(1, false);
+        ab.releaseAt = -1;
+        return;
+    }
+    if (show == game) return onlevel(f);
+    if (show != menu) ab.menuSince = 0;
+    if (show == menu && ab.menuSince == 0) ab.menuSince = f;
+    if (show == menu && f - ab.menuSince > 4000) return finish(f, 3, "found no way from the main menu");
+    if (f < ab.nextAction || !settled()) return;
+    if (show == menu) {
+        if (loserun == 0 && profilenext() > 120 && ab.levelsWon > 0) return finish(f, 0, "finished");
+        return onmenu(f);
+    }
+    if (show == storyintro || show == storyoutro) return onstory(f);
+    if (show == adventuremap) return onmap(f);
+}
+
+}  // namespace harness
