@@ -30,27 +30,6 @@ static double sind(double deg) { return std::sin(deg * M_PI / 180.0); }
 
 int loadstoryintrostuff() { return 0; }
 
-int submarine_lights3(float x, float y) {
-    const double a = GetAlpha();
-    const double f = frame;
-    SetBlend(LIGHTBLEND);
-    double s = 0.5 * (1.0 + double(0.1f) * sind(double(0.3f) * f));
-    SetScale(s, s);
-    SetAlpha(a * 0.8 * (double(0.6f) + double(0.4f) * sind(double(0.5f) * f)));
-    SetRotation(90.0 * sind(double(0.08f) * f));
-    DrawImage(ddrays2, x, y);
-    s = 0.5 * (1.0 + double(0.1f) * sind(double(0.5f) * f));
-    SetScale(s, s);
-    SetAlpha(a * 0.8 * (double(0.6f) + double(0.4f) * sind(double(0.3f) * f)));
-    SetRotation(90.0 * sind(double(0.16f) * f));
-    DrawImage(ddrays2, x, y);
-    SetBlend(ALPHABLEND);
-    SetAlpha(a);
-    SetRotation(0);
-    SetScale(1, 1);
-    return 0;
-}
-
 int inststoryintro() {
     killfisches();
     for (int k = 1; k <= 5; k++) {

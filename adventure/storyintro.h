@@ -25,7 +25,6 @@ extern Image ddstorych1, ddstorych2, ddstorych3, ddstorych4;  // the four friend
 int loadstoryintrostuff();
 int inststoryintro();
 int showstoryintro();
-int submarine_lights3(float x, float y);   // small ray star behind a figure
 
 // Shared by the intro and the outro.
 int storyfishchances();                  // six chances of a fish entering

@@ -2,6 +2,8 @@
 // hover and best-time lines, and level clicks played through the harness.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "adventure/gamestuff.h"
 #include "adventure/map.h"
 #include "adventure/playerstuff.h"
@@ -139,23 +141,21 @@ TEST(MapPlay, StagePopUpStartsExactlyTheLevelClicked) {
     EXPECT_EQ(ad[1], 12);
 }
 
-// The adventure bot, in short: it pages through the story intro to level 1,
-// and on the map opens the stage of the next level and starts it.
-TEST(AdventureBot, PagesThroughTheIntroAndUsesTheMap) {
-    struct Case {
-        const char* args;
-        int level;
-    } cases[] = {{"--screen intro --until-level 1", 1}, {"--screen map --nextlevel 12 --until-level 12", 12}};
-    for (auto& c : cases) {
-        std::string dir = FreshDir("adventure-bot-" + std::to_string(c.level));
-        RunResult r = RunPlay("--home " + dir + " --bot --frames 4000 " + c.args + " --tables adlevel --dump end:" +
-                              dir + "/end.json");
-        EXPECT_EQ(r.exitCode, 0) << r.output;
-        EXPECT_NE(r.output.find("reached its last level"), std::string::npos) << r.output;
-        EXPECT_EQ(DumpInt(dir + "/end.json", "show"), game) << c.args;
-        EXPECT_EQ(DumpInt(dir + "/end.json", "level"), c.level) << c.args;
-        auto ad = DumpTable(dir + "/end.json", "adlevel");
-        ASSERT_GT(ad.size(), 1u);
-        EXPECT_EQ(ad[1], c.level) << c.args;
-    }
+// The adventure bot, in short, from a fresh home folder: a new profile
+// from the main menu, the story intro, level 1 won, level 2, the in-game
+// menu to the map, the stage pop-up, and level 2 started again.
+TEST(AdventureBot, NewPlayerReachesLevelTwoAndComesBackFromTheMap) {
+    std::string dir = FreshDir("adventure-bot");
+    RunResult r = RunPlay("--home " + dir + " --bot --detour 2 --frames 8000 --tables adlevel,playernextlevel --dump end:" +
+                          dir + "/end.json");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("bot: level 1, move type "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("started its level again from the map"), std::string::npos) << r.output;
+    EXPECT_EQ(DumpInt(dir + "/end.json", "show"), game);
+    EXPECT_EQ(DumpInt(dir + "/end.json", "showalt"), adventuremap);
+    EXPECT_EQ(DumpInt(dir + "/end.json", "level"), 2);
+    auto next = DumpTable(dir + "/end.json", "playernextlevel");
+    ASSERT_GT(next.size(), 1u);
+    EXPECT_EQ(next[1], 2);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/Veldrisk/Marindel/players1.ppp"));
 }

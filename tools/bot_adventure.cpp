@@ -25,7 +25,8 @@ namespace harness {
 namespace {
 
 struct AdventureBot {
-    int releaseAt = -1;       // frame of the release of the last press
+    int releaseAt = -1;       // frame of the release of the last press or key
+    int keyUp = 0;            // key to release then, 0 the mouse button
     int nextAction = 0;       // no new action before this frame
     int typedName = 0;        // frame the name was typed on, 0 not yet
     int menuSince = 0;        // frame the main menu was entered, 0 elsewhere
@@ -37,6 +38,8 @@ struct AdventureBot {
     long pointsWon = 0;
     std::string stopAfter;    // "", or a screen to stop on
     int stopLevel = 0;        // stop once this level has started (0: never)
+    int detourLevel = 0;      // level to leave through the in-game menu and start again from the map
+    int detourStep = 0;       // 0 not yet, 1 menu asked for, 2 map asked for, 3 done
     bool done = false;
 };
 
@@ -51,6 +54,13 @@ void click(int f, int x, int y) {
     InjectMouseButton(1, true);
     ab.releaseAt = f + 1;
     ab.nextAction = f + 12;
+}
+
+// A key held over one frame's input sampling.
+void presskey(int f, int vk) {
+    InjectKey(vk, true);
+    ab.keyUp = vk;
+    ab.releaseAt = f + 1;
 }
 
 void finish(int f, int code, const char* why) {
@@ -75,8 +85,7 @@ void onmenu(int f) {
             InjectText("Bot");
             ab.typedName = f;
         } else if (f > ab.typedName + 10) {
-            InjectKey(13, true);
-            InjectKey(13, false);
+            presskey(f, 13);
             ab.nextAction = f + 20;
         }
         return;
@@ -112,7 +121,25 @@ void onlevel(int f) {
         ab.levelShown = level;
         ab.levelStart = f;
         ab.movesAtStart = BotMoves();
-        if (ab.stopLevel > 0 && level == ab.stopLevel) finish(f, 0, "reached its last level");
+        if (ab.detourLevel == level && ab.detourStep == 2) {
+            ab.detourStep = 3;
+            finish(f, 0, "started its level again from the map");
+        }
+        if (ab.stopLevel > 0 && level == ab.stopLevel && ab.detourLevel == 0) finish(f, 0, "reached its last level");
+    }
+    // the detour: Escape, the in-game menu's map button, then the map as usual
+    if (ab.detourLevel == level && ab.detourStep < 2 && f >= ab.nextAction) {
+        if (ab.detourStep == 0 && gamerun > 160 && winrun == 0 && ingame == 0 && settled()) {
+            presskey(f, 27);
+            ab.detourStep = 1;
+            ab.nextAction = f + 30;
+            return;
+        }
+        if (ab.detourStep == 1 && popupopen(popingame)) {
+            ab.detourStep = 2;
+            ab.levelShown = 0;
+            return click(f, 432, 414);
+        }
     }
     // a board level is won when its win sequence starts, a picture level
     // when its picture is complete
@@ -136,6 +163,7 @@ void onlevel(int f) {
 }  // namespace
 
 void AdventureBotStopAt(int level) { ab.stopLevel = level; }
+void AdventureBotDetour(int level) { ab.detourLevel = level; }
 
 void AdventureBotReport() {
     if (!ab.done)
@@ -146,7 +174,11 @@ void AdventureBotReport() {
 void AdventureBotBeforeFrame(int f) {
     if (ab.done) return;
     if (ab.releaseAt == f) {
-        InjectMouseButton(1, false);
+        if (ab.keyUp > 0)
+            InjectKey(ab.keyUp, false);
+        else
+            InjectMouseButton(1, false);
+        ab.keyUp = 0;
         ab.releaseAt = -1;
         return;
     }

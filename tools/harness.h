@@ -27,5 +27,11 @@ bool BotStuck();   // the current level made no progress
 void AdventureBotBeforeFrame(int frame);
 void AdventureBotStopAt(int level);
 void AdventureBotReport();
+// Once level N has started: leave it through the in-game menu to the map
+// and start it again there; the run ends when it has started again.
+void AdventureBotDetour(int level);
+// The bot on a picture level (the stage's tenth).
+bool BotPictureLevel();
+void BotPictureFrame();
 
 }  // namespace harness

@@ -22,6 +22,15 @@
 #include "shell/marindel.h"
 #include "tools/harness.h"
 
+// Under callgrind, MARINDEL_COUNT_FRAMES=A:B counts the instructions of
+// frames A..B only (make bench runs it with --instr-atstart=no).
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 namespace fs = std::filesystem;
 using namespace marindel;
 
@@ -58,6 +67,7 @@ std::multimap<int, ScriptEvent> script;
 std::FILE* timingFile = nullptr;
 std::chrono::steady_clock::time_point frameStart;
 bool levelStarted = false;
+int countFrom = -1, countTo = -1;  // MARINDEL_COUNT_FRAMES
 int lastFrame = 0;
 std::string endReason = "the game closed";
 
@@ -67,7 +77,8 @@ std::string endReason = "the game closed";
                  "usage: marindel-play [--home DIR] [--seed N] [--frames N] [--script FILE]\n"
                  "                     [--shot F:PATH]... [--dump F|end:PATH]... [--tables a,b]\n"
                  "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n"
-                 "                     [--screen map|trophies|intro|outro] [--nextlevel N] [--until-level N]\n");
+                 "                     [--screen map|trophies|intro|outro] [--nextlevel N] [--until-level N] [--detour N]\n"
+                 "                     [--reference-drawing]\n");
     std::exit(2);
 }
 
@@ -182,6 +193,10 @@ void startLevelIfAsked() {
 void beforeFrame(int f) {
     frameStart = std::chrono::steady_clock::now();
     if (f == 1) SeedRnd(opt.seed);
+    if (f == countFrom) {
+        CALLGRIND_START_INSTRUMENTATION;
+        CALLGRIND_TOGGLE_COLLECT;
+    }
     startLevelIfAsked();
     auto range = script.equal_range(f);
     std::vector<ScriptEvent> now;
@@ -193,6 +208,7 @@ void beforeFrame(int f) {
 
 void afterPresent(int f) {
     lastFrame = f;
+    if (f == countTo) CALLGRIND_TOGGLE_COLLECT;
     if (timingFile) {
         auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - frameStart).count();
         std::fprintf(timingFile, "%d,%lld\n", f, (long long)us);
@@ -249,7 +265,9 @@ int main(int argc, char** argv) {
         else if (a == "--screen") opt.screen = value();
         else if (a == "--nextlevel") opt.nextlevel = parseInt(value(), a);
         else if (a == "--until-level") opt.untillevel = parseInt(value(), a);
+        else if (a == "--detour") harness::AdventureBotDetour(parseInt(value(), a));
         else if (a == "--bot") opt.bot = true;
+        else if (a == "--reference-drawing") SetReferenceDrawing(true);
         else usage("unknown option " + a);
     }
     if (opt.level < 0 || opt.level > 120) usage("--level takes 1..120");
@@ -279,6 +297,8 @@ int main(int argc, char** argv) {
         if (!timingFile) usage("cannot write " + opt.timing);
         std::fprintf(timingFile, "frame,microseconds\n");
     }
+
+    if (const char* cf = std::getenv("MARINDEL_COUNT_FRAMES")) std::sscanf(cf, "%d:%d", &countFrom, &countTo);
 
     SetHeadless(true, opt.realtime);
     SetUserRootOverride(opt.home);
