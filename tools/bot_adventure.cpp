@@ -15,6 +15,7 @@
 #include "minigames/magiccanvas.h"
 #include "platform/platform.h"
 #include "shell/fader.h"
+#include "shell/loading.h"
 #include "shell/marindel.h"
 #include "tools/harness.h"
 
@@ -40,6 +41,8 @@ struct AdventureBot {
     int stopLevel = 0;        // stop once this level has started (0: never)
     int detourLevel = 0;      // level to leave through the in-game menu and start again from the map
     int detourStep = 0;       // 0 not yet, 1 menu asked for, 2 map asked for, 3 done
+    bool jumped = false;      // F4 pressed
+    bool sawOutro = false;    // the story outro has run
     bool done = false;
 };
 
@@ -117,7 +120,8 @@ void onmap(int f) {
 }
 
 void onlevel(int f) {
-    if (winrun == 0 && gamerun < 150 && ab.levelShown != level) {
+    bool picture = leveltype[level] == swappuzzle;
+    if ((picture ? winrun < 891 : winrun == 0) && gamerun < 150 && ab.levelShown != level) {
         ab.levelShown = level;
         ab.levelStart = f;
         ab.movesAtStart = BotMoves();
@@ -143,7 +147,7 @@ void onlevel(int f) {
     }
     // a board level is won when its win sequence starts, a picture level
     // when its picture is complete
-    bool won = leveltype[level] == swappuzzle ? winrun >= 891 : winrun > 0;
+    bool won = picture ? winrun >= 891 : winrun > 0;
     if (won && ab.levelShown == level && ab.wonLevel != level) {
         ab.wonLevel = level;
         ab.levelsWon++;
@@ -151,6 +155,13 @@ void onlevel(int f) {
         std::printf("bot: level %d, move type %d, %d frames, %d moves, %d points\n", level, gtgametype[aktplayer],
                     f - ab.levelStart, BotMoves() - ab.movesAtStart, points);
         std::fflush(stdout);
+    }
+    // with the developer keys on, F4 jumps from the first level played to
+    // level 119, so a short run reaches the last picture and the outro
+    if (cheatenabled == 1 && level < 119 && winrun == 0 && gamerun > 40 && ingame == 0 && !ab.jumped &&
+        f >= ab.nextAction) {
+        ab.jumped = true;
+        return presskey(f, 115);
     }
     if (f >= ab.nextAction) {
         if (popupopen(popinstructions)) return click(f, 512, 610);
@@ -188,9 +199,10 @@ void AdventureBotBeforeFrame(int f) {
     if (show == menu && f - ab.menuSince > 4000) return finish(f, 3, "found no way from the main menu");
     if (f < ab.nextAction || !settled()) return;
     if (show == menu) {
-        if (loserun == 0 && profilenext() > 120 && ab.levelsWon > 0) return finish(f, 0, "finished");
+        if (loserun == 0 && profilenext() > 120 && ab.sawOutro) return finish(f, 0, "finished");
         return onmenu(f);
     }
+    if (show == storyoutro) ab.sawOutro = true;
     if (show == storyintro || show == storyoutro) return onstory(f);
     if (show == adventuremap) return onmap(f);
 }
