@@ -5,7 +5,7 @@ BUILD ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps clean bench
+.PHONY: run test build deps clean bench adventure
 
 run: build
 	cd $(BUILD) && ./marindel
@@ -26,3 +26,8 @@ clean:
 # Frame cost of the loading screen, menu, map and levels (not a test).
 bench: build
 	BENCH_BASE=$(BENCH_BASE) bash tools/bench-frames.sh $(BUILD)
+
+# The whole adventure played by the bot from a fresh start, through the
+# game's own screens only (long: not part of the tests).
+adventure: build
+	cd $(BUILD) && ./marindel-play --bot

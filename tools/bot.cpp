@@ -400,6 +400,9 @@ void BotBeforeFrame(int f) {
     if (bot.busy) runsteps(f);
 }
 
+int BotMoves() { return bot.moves; }
+bool BotStuck() { return bot.stuck; }
+
 void BotReport() {
     std::printf("bot: level %d, move type %d: %d moves, points %d, moss left %d, longest settled wait %d%s\n", bot.level,
                 bot.movetype, bot.moves, points, mosscount, bot.worstIdle, bot.stuck ? ", STUCK" : "");

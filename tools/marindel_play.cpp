@@ -58,6 +58,7 @@ struct Options {
     int movetype = 1;
     std::string screen;
     int nextlevel = 0;
+    int untillevel = 0;
     bool bot = false;
     int picturekind = 0;   // 0: as the level has it
     int difficulty = 0;
@@ -78,7 +79,7 @@ std::string endReason = "the game closed";
                  "usage: marindel-play [--home DIR] [--seed N] [--frames N] [--script FILE]\n"
                  "                     [--shot F:PATH]... [--dump F|end:PATH]... [--tables a,b]\n"
                  "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n"
-                 "                     [--screen map|trophies|intro|outro] [--nextlevel N]\n"
+                 "                     [--screen map|trophies|intro|outro] [--nextlevel N] [--until-level N] [--detour N]\n"
                  "                     [--reference-drawing]\n"
                  "                     [--picturekind K] [--difficulty D]\n");
     std::exit(2);
@@ -204,7 +205,8 @@ void beforeFrame(int f) {
     std::vector<ScriptEvent> now;
     for (auto it = range.first; it != range.second; ++it) now.push_back(it->second);
     for (auto& ev : now) deliver(ev);
-    if (opt.bot) harness::BotBeforeFrame(f);
+    if (opt.bot && opt.level > 0) harness::BotBeforeFrame(f);
+    if (opt.bot && opt.level == 0) harness::AdventureBotBeforeFrame(f);
 }
 
 void afterPresent(int f) {
@@ -231,7 +233,8 @@ void afterPresent(int f) {
 void atExit(int code) {
     for (auto& path : opt.endDumps) harness::WriteDump(path, lastFrame, opt.tables);
     if (timingFile) std::fclose(timingFile);
-    if (opt.bot) harness::BotReport();
+    if (opt.bot && opt.level > 0) harness::BotReport();
+    if (opt.bot && opt.level == 0) harness::AdventureBotReport();
     std::printf("marindel-play: %d frames run, ended: %s (exit %d)\n", lastFrame, endReason.c_str(), code);
     std::fflush(stdout);
 }
@@ -266,6 +269,8 @@ int main(int argc, char** argv) {
         else if (a == "--movetype") opt.movetype = parseInt(value(), a);
         else if (a == "--screen") opt.screen = value();
         else if (a == "--nextlevel") opt.nextlevel = parseInt(value(), a);
+        else if (a == "--until-level") opt.untillevel = parseInt(value(), a);
+        else if (a == "--detour") harness::AdventureBotDetour(parseInt(value(), a));
         else if (a == "--bot") opt.bot = true;
         else if (a == "--reference-drawing") SetReferenceDrawing(true);
         else if (a == "--picturekind") opt.picturekind = parseInt(value(), a);
@@ -275,6 +280,8 @@ int main(int argc, char** argv) {
     if (opt.level < 0 || opt.level > 120) usage("--level takes 1..120");
     if (opt.movetype < 1 || opt.movetype > 3) usage("--movetype takes 1..3");
     if (opt.nextlevel < 0 || opt.nextlevel > 121) usage("--nextlevel takes 1..121");
+    if (opt.untillevel < 0 || opt.untillevel > 120) usage("--until-level takes 1..120");
+    if (opt.untillevel > 0) harness::AdventureBotStopAt(opt.untillevel);
     if (!opt.screen.empty() && !harness::KnownScreen(opt.screen)) usage("--screen takes map, trophies, intro or outro");
     if (!opt.screen.empty() && opt.level > 0) usage("--screen and --level exclude each other");
     if (opt.picturekind < 0 || opt.picturekind > 3) usage("--picturekind takes 1..3");
