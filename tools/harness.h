@@ -8,9 +8,6 @@ namespace harness {
 
 // JSON dump of every scalar global and the named tables.
 void WriteDump(const std::string& path, int frame, const std::vector<std::string>& tables);
-// On a picture level, replaces the tile swap just set up by picture game
-// `kind` (1 painting, 2 tile swap, 3 jigsaw) at difficulty `diff`.
-void PictureKindAfterFrame(int kind, int diff);
 // Profile slot 1 "Test" on adventure level `level` with move type `movetype`,
 // then a fade to the level screen.
 // With `nextlevel` > 0 the profile's next unplayed level is that one
@@ -20,6 +17,9 @@ void StartAdventureLevel(int level, int movetype, int nextlevel = 0);
 // of the adventure: "map", "trophies", "intro" or "outro".
 bool KnownScreen(const std::string& name);
 void StartScreen(const std::string& name, int nextlevel, int movetype);
+// On a picture level, replaces the tile swap just set up by picture game
+// `kind` (1 painting, 2 tile swap, 3 jigsaw) at difficulty `diff`.
+void PictureKindAfterFrame(int kind, int diff);
 // The bot: reads the board, sends pointer moves and presses.
 void BotBeforeFrame(int frame);
 void BotReport();

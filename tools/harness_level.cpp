@@ -28,13 +28,6 @@ void StartAdventureLevel(int lvl, int movetype, int nextlevel) {
     fadeout(game, 0, 0);
 }
 
-void PictureKindAfterFrame(int kind, int diff) {
-    static bool done = false;
-    if (done || show != game || winrun != 540 || miniart == 0) return;
-    done = true;
-    instmini(stage, kind, diff);
-}
-
 static int screenid(const std::string& name) {
     if (name == "map") return adventuremap;
     if (name == "trophies") return trophyroom;
@@ -49,6 +42,13 @@ void StartScreen(const std::string& name, int nextlevel, int movetype) {
     int lvl = nextlevel > 120 ? 120 : nextlevel;
     testprofile(name == "intro" ? 0 : lvl, nextlevel, movetype);
     fadeout(screenid(name), 0, 0);
+}
+
+void PictureKindAfterFrame(int kind, int diff) {
+    static bool done = false;
+    if (done || show != game || winrun != 540 || miniart == 0) return;
+    done = true;
+    instmini(stage, kind, diff);
 }
 
 }  // namespace harness

@@ -78,9 +78,9 @@ std::string endReason = "the game closed";
                  "usage: marindel-play [--home DIR] [--seed N] [--frames N] [--script FILE]\n"
                  "                     [--shot F:PATH]... [--dump F|end:PATH]... [--tables a,b]\n"
                  "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n"
-                 "                     [--picturekind K] [--difficulty D]\n"
                  "                     [--screen map|trophies|intro|outro] [--nextlevel N]\n"
-                 "                     [--reference-drawing]\n");
+                 "                     [--reference-drawing]\n"
+                 "                     [--picturekind K] [--difficulty D]\n");
     std::exit(2);
 }
 
@@ -267,18 +267,18 @@ int main(int argc, char** argv) {
         else if (a == "--screen") opt.screen = value();
         else if (a == "--nextlevel") opt.nextlevel = parseInt(value(), a);
         else if (a == "--bot") opt.bot = true;
+        else if (a == "--reference-drawing") SetReferenceDrawing(true);
         else if (a == "--picturekind") opt.picturekind = parseInt(value(), a);
         else if (a == "--difficulty") opt.difficulty = parseInt(value(), a);
-        else if (a == "--reference-drawing") SetReferenceDrawing(true);
         else usage("unknown option " + a);
     }
     if (opt.level < 0 || opt.level > 120) usage("--level takes 1..120");
     if (opt.movetype < 1 || opt.movetype > 3) usage("--movetype takes 1..3");
-    if (opt.picturekind < 0 || opt.picturekind > 3) usage("--picturekind takes 1..3");
-    if (opt.difficulty < 0 || opt.difficulty > 5) usage("--difficulty takes 1..5");
     if (opt.nextlevel < 0 || opt.nextlevel > 121) usage("--nextlevel takes 1..121");
     if (!opt.screen.empty() && !harness::KnownScreen(opt.screen)) usage("--screen takes map, trophies, intro or outro");
     if (!opt.screen.empty() && opt.level > 0) usage("--screen and --level exclude each other");
+    if (opt.picturekind < 0 || opt.picturekind > 3) usage("--picturekind takes 1..3");
+    if (opt.difficulty < 0 || opt.difficulty > 5) usage("--difficulty takes 1..5");
     for (auto& t : opt.tables)
         if (!FindGlobal(t)) usage("unknown table " + t);
     if (!opt.script.empty()) loadScript(opt.script);
