@@ -5,12 +5,14 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "adventure/menu.h"
 #include "adventure/menu_images.h"
 #include "adventure/playerstuff.h"
 #include "match3/effects.h"
 #include "match3/game.h"
+#include "minigames/jigsaw_homes.h"
 #include "minigames/magiccanvas.h"
 #include "shell/marindel.h"
 #include "tests/platform_test_util.h"
@@ -209,6 +211,43 @@ TEST_F(PictureKind, ResumedJigsawMustBeOneTheGameWrote) {
             int dealt = 0;
             for (int h = 1; h <= 42; h++) dealt += pstat[1][h] == 1;
             EXPECT_EQ(dealt, 10);
+        }
+    }
+}
+
+// The data folder's picture-level files: opaque pictures with no pixel of
+// the mask colour, tile frames of their tile's size, and jigsaw pieces that
+// stay inside the picture.
+TEST_F(PictureKind, PictureFilesFitTheirUse) {
+    SetMaskColor(255, 255, 0);
+    for (int w = 1; w <= 12; w++) {
+        SCOPED_TRACE(w);
+        std::string dir = "data/puzzles/m" + std::to_string(w) + "/";
+        for (auto [file, pw, ph] : {std::tuple{"0bg.png", 640, 480}, {"preview.png", 320, 240}}) {
+            Image pic = LoadImage(dir + file);
+            ASSERT_TRUE(pic) << file;
+            EXPECT_EQ(ImageWidth(pic), pw);
+            EXPECT_EQ(ImageHeight(pic), ph);
+            int see = 0;
+            for (int y = 0; y < ph; y++)
+                for (int x = 0; x < pw; x++) see += ImagePixelAlpha(pic, x, y) == 255;
+            EXPECT_EQ(see, pw * ph) << file << ": no pixel masked out";
+        }
+        for (int n = 1; n <= 42; n++) {
+            Image piece = LoadImage(dir + "p" + std::to_string(n) + ".png");
+            ASSERT_TRUE(piece) << n;
+            EXPECT_LE(jigsaw::homes42[n - 1][0] + ImageWidth(piece), 640) << n;
+            EXPECT_LE(jigsaw::homes42[n - 1][1] + ImageHeight(piece), 480) << n;
+        }
+    }
+    SetMaskColor(0, 0, 0);
+    for (auto [w, h] : {std::pair{128, 120}, {80, 80}, {64, 64}, {60, 60}}) {
+        std::string size = std::to_string(w) + "x" + std::to_string(h) + ".png";
+        for (std::string kind : {"kachel", "shadow"}) {
+            Image img = LoadImage("data/puzzles/" + kind + size);
+            ASSERT_TRUE(img) << kind << size;
+            EXPECT_EQ(ImageWidth(img), w);
+            EXPECT_EQ(ImageHeight(img), h);
         }
     }
 }
