@@ -5,7 +5,7 @@ BUILD ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps clean bench levels
+.PHONY: run test build deps clean bench adventure levels
 
 run: build
 	cd $(BUILD) && ./marindel
@@ -23,9 +23,9 @@ deps:
 clean:
 	rm -rf $(BUILD)
 
-# Frame timing of the loading screen and a few levels (not a test).
+# Frame cost of the loading screen, menu, map and levels (not a test).
 bench: build
-	bash tools/bench-frames.sh $(BUILD)
+	BENCH_BASE=$(BENCH_BASE) bash tools/bench-frames.sh $(BUILD)
 
 # The bot plays every board level in every move type (not a test): one row
 # per level and move type, the frames per stage, and a failure when a level
@@ -34,3 +34,8 @@ bench: build
 LEVEL_JOBS ?= 4
 levels: build
 	bash tools/levels-sweep.sh $(BUILD) $(LEVEL_JOBS)
+
+# The whole adventure played by the bot from a fresh start, through the
+# game's own screens only (long: not part of the tests).
+adventure: build
+	cd $(BUILD) && ./marindel-play --bot

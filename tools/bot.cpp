@@ -66,6 +66,7 @@ struct BotState {
 };
 
 BotState bot;
+int movesInAll = 0;  // over every level of the run
 
 bool onboard() { return show == game && aktplayer >= 1 && aktplayer <= 15; }
 
@@ -298,6 +299,7 @@ void plan(const Move& mv, int f) {
     }
     bot.busy = true;
     bot.moves++;
+    movesInAll++;
     if (std::getenv("MARINDEL_BOT_LOG"))
         std::printf("bot: frame %d: %s of %zu at (%d, %d)\n", f,
                     mv.items.size() == 1 ? "bomb" : type == 1 ? "chain" : type == 2 ? "group" : "swap",
@@ -404,7 +406,7 @@ void runsteps(int f) {
 
 // The rules pages at the start of the first levels: their OK button (which
 // turns to the next page or closes), pressed until the pop-up is gone.
-bool answerrules(int f) {
+static bool answerrules(int f) {
     if (ingameshow != popinstructions) return false;
     if (bot.down) {
         InjectMouseButton(1, false);
@@ -432,6 +434,10 @@ void BotBeforeFrame(int f) {
     }
     bot.level = level;
     bot.movetype = gtgametype[aktplayer];
+    if (BotPictureLevel()) {
+        BotPictureFrame();
+        return;
+    }
     if (winrun > 0 && winrun < 539 && bot.wonFrame < 0) {
         bot.wonFrame = f;
         bot.wonGamerun = gamerun;
@@ -464,7 +470,7 @@ void BotBeforeFrame(int f) {
         bool cont = winrun > 360 && winrun < 500 && ingame == 0;
         bool trophy = ingameshow == poptrophywin && ingame == 16 && ingamedir == 1;
         if (cont || trophy) {
-            InjectMouseMove(512, cont ? 580 : 384);
+            InjectMouseMove(512, cont ? 580 : 564);
             InjectMouseButton(1, true);
             bot.down = true;
         }
@@ -504,6 +510,9 @@ void BotBeforeFrame(int f) {
     choose(f);
     if (bot.busy) runsteps(f);
 }
+
+int BotMoves() { return movesInAll; }
+bool BotStuck() { return bot.stuck; }
 
 void BotReport() {
     std::printf("bot: level %d, move type %d: %d moves, points %d, moss left %d, longest settled wait %d%s, "
