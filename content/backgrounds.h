@@ -26,7 +26,11 @@ struct Mood {
     uint32_t bottomGlow;  // a warm glow from below (0 none)
     uint64_t seed;
     int jellies = 0;            // glowing jellyfish drifting at the sides
+    int landmark = 0;           // the stage's focal landmark (0 none), kept off the middle
 };
+
+// The mood of stage 1..12.
+const Mood& StageMood(int stage);
 
 // Paints a full 1024 x 768 scene; the middle is kept calm.
 void PaintScene(cairo_t* cr, const Mood& m);
