@@ -64,6 +64,9 @@ int loadministuff();
 int draw_preview_swappuzzle(int l);
 int showminiintro();   // pop-up 445
 int showminioutro();   // pop-up 446
+// First of the seven texts of the intro (0: none, the painting) and outro.
+int miniintrotexts();
+int minioutrotexts();
 
 // One frame of each kind.
 int magicswap();

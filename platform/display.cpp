@@ -85,8 +85,10 @@ void Graphics(int width, int height, int depth, int, int) {
     }
     Uint32 fsFlag = depth == 32 ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     if (!g_window) {
+        // Made hidden and shown only once its mode and a black frame are
+        // set, so a full-screen start never flashes up as a window first.
         g_window = SDL_CreateWindow(Latin1ToUtf8(CurrentAppTitle()).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH,
-                                    fsFlag | SDL_WINDOW_SHOWN);
+                                    fsFlag | SDL_WINDOW_HIDDEN);
         if (!g_window) {
             g_open = false;
             return;
@@ -101,6 +103,10 @@ void Graphics(int width, int height, int depth, int, int) {
             return;
         }
         SDL_RenderSetLogicalSize(g_renderer, kW, kH);
+        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g_renderer);
+        SDL_RenderPresent(g_renderer);
+        SDL_ShowWindow(g_window);
     } else {
         // Switch in place: the renderer and every texture stay valid.
         SDL_SetWindowFullscreen(g_window, fsFlag);

@@ -334,12 +334,12 @@ void runsteps(int f) {
 
 void BotBeforeFrame(int f) {
     if (!onboard()) return;
+    bot.level = level;
+    bot.movetype = gtgametype[aktplayer];
     if (BotPictureLevel()) {
         BotPictureFrame();
         return;
     }
-    bot.level = level;
-    bot.movetype = gtgametype[aktplayer];
     if (gamerun > 150 && winrun == 0 && mosscount == 0 && bot.mossclearedlevel != level) {
         bot.mossclearedlevel = level;
         std::printf("bot: all moss cleared on level %d at frame %d\n", level, f);

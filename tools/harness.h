@@ -17,6 +17,9 @@ void StartAdventureLevel(int level, int movetype, int nextlevel = 0);
 // of the adventure: "map", "trophies", "intro" or "outro".
 bool KnownScreen(const std::string& name);
 void StartScreen(const std::string& name, int nextlevel, int movetype);
+// On a picture level, replaces the tile swap just set up by picture game
+// `kind` (1 painting, 2 tile swap, 3 jigsaw) at difficulty `diff`.
+void PictureKindAfterFrame(int kind, int diff);
 // The bot: reads the board, sends pointer moves and presses.
 void BotBeforeFrame(int frame);
 void BotReport();

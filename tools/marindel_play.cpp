@@ -60,6 +60,8 @@ struct Options {
     int nextlevel = 0;
     int untillevel = 0;
     bool bot = false;
+    int picturekind = 0;   // 0: as the level has it
+    int difficulty = 0;
 };
 
 Options opt;
@@ -78,7 +80,8 @@ std::string endReason = "the game closed";
                  "                     [--shot F:PATH]... [--dump F|end:PATH]... [--tables a,b]\n"
                  "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n"
                  "                     [--screen map|trophies|intro|outro] [--nextlevel N] [--until-level N] [--detour N]\n"
-                 "                     [--reference-drawing]\n");
+                 "                     [--reference-drawing]\n"
+                 "                     [--picturekind K] [--difficulty D]\n");
     std::exit(2);
 }
 
@@ -217,6 +220,8 @@ void afterPresent(int f) {
     for (auto it = shots.first; it != shots.second; ++it) {
         if (!SaveScreenshot(it->second)) std::fprintf(stderr, "marindel-play: cannot write %s\n", it->second.c_str());
     }
+    if (opt.picturekind > 0 || opt.difficulty > 0)
+        harness::PictureKindAfterFrame(opt.picturekind > 0 ? opt.picturekind : 2, opt.difficulty > 0 ? opt.difficulty : 1);
     auto dumps = opt.dumps.equal_range(f);
     for (auto it = dumps.first; it != dumps.second; ++it) harness::WriteDump(it->second, f, opt.tables);
     if (opt.frames >= 0 && f >= opt.frames) {
@@ -268,6 +273,8 @@ int main(int argc, char** argv) {
         else if (a == "--detour") harness::AdventureBotDetour(parseInt(value(), a));
         else if (a == "--bot") opt.bot = true;
         else if (a == "--reference-drawing") SetReferenceDrawing(true);
+        else if (a == "--picturekind") opt.picturekind = parseInt(value(), a);
+        else if (a == "--difficulty") opt.difficulty = parseInt(value(), a);
         else usage("unknown option " + a);
     }
     if (opt.level < 0 || opt.level > 120) usage("--level takes 1..120");
@@ -277,6 +284,8 @@ int main(int argc, char** argv) {
     if (opt.untillevel > 0) harness::AdventureBotStopAt(opt.untillevel);
     if (!opt.screen.empty() && !harness::KnownScreen(opt.screen)) usage("--screen takes map, trophies, intro or outro");
     if (!opt.screen.empty() && opt.level > 0) usage("--screen and --level exclude each other");
+    if (opt.picturekind < 0 || opt.picturekind > 3) usage("--picturekind takes 1..3");
+    if (opt.difficulty < 0 || opt.difficulty > 5) usage("--difficulty takes 1..5");
     for (auto& t : opt.tables)
         if (!FindGlobal(t)) usage("unknown table " + t);
     if (!opt.script.empty()) loadScript(opt.script);
