@@ -60,6 +60,7 @@ static bool HasDisplay() {
 void PlatformInit() {
     if (g_init) return;
     g_init = true;
+    CatchTerminateSignals();
     if (!g_keepDir) {
         char buf[PATH_MAX];
         ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -85,7 +86,6 @@ void PlatformInit() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
-    plat::InstallSignalHandlers();
     plat::StartClock();
 }
 
