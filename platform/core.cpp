@@ -45,7 +45,9 @@ void RunAfterPresent() {
 }
 
 void RecordMissing(const std::string& path) {
-    if (std::find(g_missing.begin(), g_missing.end(), path) == g_missing.end()) g_missing.push_back(path);
+    // Named as the folder spells it ("data/UI/x.png" is data/ui/x.png).
+    std::string p = ResolvePath(path);
+    if (std::find(g_missing.begin(), g_missing.end(), p) == g_missing.end()) g_missing.push_back(p);
 }
 
 void RecordWritten(const std::string& path) { g_written.push_back(path); }
