@@ -5,7 +5,7 @@ BUILD ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps clean bench
+.PHONY: run test build deps clean bench fuzz stress
 
 run: build
 	cd $(BUILD) && ./marindel
@@ -26,3 +26,16 @@ clean:
 # Frame timing of the loading screen and a few levels (not a test).
 bench: build
 	bash tools/bench-frames.sh $(BUILD)
+
+# Each file reader fuzzed for FUZZ_SECONDS (libFuzzer, clang, ASan + UBSan).
+FUZZ_SECONDS ?= 120
+fuzz: deps
+	bash tests/fuzz/run.sh . build-fuzz $(FUZZ_SECONDS) $(JOBS)
+
+# The long proofs of the saves and the data folder: KILLS SIGKILLs during
+# saves, and every data file deleted in turn (not a test: takes minutes).
+KILLS ?= 250
+stress: build
+	cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MARINDEL_KILLS=$(KILLS) \
+	  ./tests/marindel_tests --gtest_also_run_disabled_tests \
+	  --gtest_filter='KillDuringSaves.DISABLED_*:MissingData.DISABLED_*'
