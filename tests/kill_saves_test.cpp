@@ -28,12 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int intat(const std::string& b, size_t off) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; i++) v |= uint32_t(uint8_t(b.at(off + i))) << (8 * i);
-    return int(v);
-}
-
 // One round of saves with everything set from round r.
 void SaveRound(int r) {
     deleteplayer(1);
@@ -69,11 +63,11 @@ void SaveRound(int r) {
 // The round a file holds, or -1 when it is not one complete round.
 int ProfileRound(const std::string& b) {
     if (b.size() < 16408) return -1;
-    int r = intat(b, 60);  // points
+    int r = IntAt(b, 60);  // points
     std::string name = "R" + std::to_string(r);
-    if (b.size() != 16408 + name.size() || b.substr(16408) != name || intat(b, 16404) != int(name.size())) return -1;
+    if (b.size() != 16408 + name.size() || b.substr(16408) != name || IntAt(b, 16404) != int(name.size())) return -1;
     for (int c = 1; c <= 200; c++)
-        if (intat(b, 1552 + 28 * (c - 1) + 12) != r) return -1;
+        if (IntAt(b, 1552 + 28 * (c - 1) + 12) != r) return -1;
     return r;
 }
 
@@ -95,17 +89,17 @@ int SettingsRound(const std::string& s) {
 
 int BestTimesRound(const std::string& b) {
     if (b.size() != 3200) return -1;
-    int r = intat(b, 0);
+    int r = IntAt(b, 0);
     for (int i = 0; i < 200; i++)
-        if (intat(b, 16 * i) != r) return -1;
+        if (IntAt(b, 16 * i) != r) return -1;
     return r;
 }
 
 int ChampionsRound(const std::string& b) {
     if (b.size() != 15 * 20) return -1;
-    int r = intat(b, 0);
+    int r = IntAt(b, 0);
     for (int e = 0; e < 15; e++)
-        if (intat(b, 20 * e) != r || intat(b, 20 * e + 4) != e + 1) return -1;
+        if (IntAt(b, 20 * e) != r || IntAt(b, 20 * e + 4) != e + 1) return -1;
     return r;
 }
 

@@ -11,16 +11,6 @@
 using namespace testing_harness;
 namespace fs = std::filesystem;
 
-namespace {
-
-int intat(const std::string& bytes, size_t off) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; i++) v |= uint32_t(uint8_t(bytes.at(off + i))) << (8 * i);
-    return int(v);
-}
-
-}  // namespace
-
 TEST(ProfileRun, FirstStartWritesEmptyProfilesAndBestTimes) {
     std::string home = FreshDir("profiles-first-start");
     auto r = RunPlay("--home " + home + " --frames 5");
@@ -29,8 +19,8 @@ TEST(ProfileRun, FirstStartWritesEmptyProfilesAndBestTimes) {
     for (int i = 1; i <= 15; i++) {
         std::string bytes = ReadAll(folder + "players" + std::to_string(i) + ".ppp");
         ASSERT_EQ(bytes.size(), 16408u) << i;
-        EXPECT_EQ(intat(bytes, 16404), 0) << i;
-        EXPECT_EQ(intat(bytes, 0), 3) << i;  // swaps
+        EXPECT_EQ(IntAt(bytes, 16404), 0) << i;
+        EXPECT_EQ(IntAt(bytes, 0), 3) << i;  // swaps
     }
     EXPECT_FALSE(fs::exists(folder + "players16.ppp"));
     std::string times = ReadAll(folder + "besttimes.ppp");
@@ -48,13 +38,13 @@ TEST(ProfileRun, LevelLeftByFocusLossResumesAfterARestart) {
     std::string bytes = ReadAll(home + "/Veldrisk/Marindel/players1.ppp");
     ASSERT_EQ(bytes.size(), 16408u + 4);
     EXPECT_EQ(bytes.substr(16404), std::string("\4\0\0\0Test", 8));
-    EXPECT_EQ(intat(bytes, 20), 12);  // level
-    EXPECT_EQ(intat(bytes, 32), 1);   // saved board
-    EXPECT_EQ(intat(bytes, 84), DumpInt(home + "/a.json", "points"));
+    EXPECT_EQ(IntAt(bytes, 20), 12);  // level
+    EXPECT_EQ(IntAt(bytes, 32), 1);   // saved board
+    EXPECT_EQ(IntAt(bytes, 84), DumpInt(home + "/a.json", "points"));
     auto itema = DumpTable(home + "/a.json", "itema");
     int items = 0;
     for (int c = 1; c <= 200; c++) {
-        EXPECT_EQ(intat(bytes, 1552 + 28 * (c - 1) + 20), itema[c]) << c;
+        EXPECT_EQ(IntAt(bytes, 1552 + 28 * (c - 1) + 20), itema[c]) << c;
         items += itema[c] > 0;
     }
     EXPECT_GT(items, 20);
