@@ -276,7 +276,10 @@ int saveplayer(int i) {
     }
     if (ownlevel && winrun > 0 && winrun < 920 && within(stage, 0, 32) && adlevel[i] == stagefinish[stage])
         miniload[i] = 1;
-    if (adventure == 1) {
+    // The board goes into the slot only with the save that marks it as
+    // resumable: any other save would put whatever board the level screen
+    // last held over a level that waits to be resumed.
+    if (ownlevel && winrun == 0) {
         for (int c = 1; c <= 200; c++) {
             cellloadmoss[i][c] = cellmoss[c];
             cellloadstone[i][c] = cellstone[c];
@@ -309,6 +312,8 @@ int loadplayers(int how) {
         }
     }
     for (int i = 1; i <= 15; i++) readslot(i);
+    // The settings may name a slot whose profile is gone.
+    if (isslot(aktplayer) && player[aktplayer].empty()) aktplayer = -1;
     return 0;
 }
 
@@ -429,6 +434,7 @@ REG_TABLE_INT(playerid, 17);
 REG_TABLE_INT(playerhelp, 17);
 REG_TABLE_INT(playertrialsad, 17);
 REG_INT(rank);
+REG_TABLE_INT(entry, 16);
 REG_TABLE_INT(adscore, 16);
 REG_TABLE_INT(adchlevel, 16);
 REG_TABLE_STRING(adchamp, 16);

@@ -47,6 +47,18 @@ int loadplayers(int how);             // how = 9999: first start, write 15 empty
 int deleteplayer(int i);              // empty slot i
 int deleteplayerfornewadventure(int i);  // restart slot i's adventure, keeping name and settings
 
+// Profile manager and name entry
+extern int eingabe;                   // characters of the name being typed, 0..12
+extern int first;                     // 1 while the name entry was opened because no profile was active
+extern int oldplayer;                 // slot active before the manager's New, -1 none
+extern int nameerror;                 // name-rejected flag; always 0
+int checkfirstplayer();               // no active profile: name a new one in the first free slot
+int managerentries();                 // entry[1..15]: slots by points, highest first
+int playerok();                       // prepares the typed name; 1 = accepted
+int firstfreeslot();                  // lowest slot without a name, 0 none
+int firstusedslot();                  // lowest slot with a name, 0 none
+bool namechar(int c);                 // a code the name entry takes as a character
+
 int checkchampions(int sp);           // enter the active profile after the story outro, save
 int savechampions(int how);           // how = 9999 empties the table first
 int loadchampions();

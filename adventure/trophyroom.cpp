@@ -5,10 +5,14 @@
 #include "adventure/gamestuff.h"
 #include "adventure/playerstuff.h"
 #include "match3/game.h"
+#include "platform/registry.h"
 #include "shell/fader.h"
 #include "shell/marindel.h"
 
 namespace marindel {
+
+Image ddtrophybg, ddtrophyframe, ddtrophypopup;
+Image ddtrophy[21];
 
 int insttrophyroom() {
     show = trophyroom;
@@ -31,6 +35,18 @@ int trophycheck(int n) {
     }
     return 0;
 }
-int loadtrophystuff() { return 0; }
+
+int loadtrophystuff() {
+    ddtrophybg = LoadImage("data/trophies/trophyroombg.jpg");
+    ddtrophyframe = LoadImage("data/trophies/trophyframe.png");
+    ddtrophypopup = loadimagemid("data/trophies/trophypopup.png");
+    for (int n = 1; n <= 19; n++) ddtrophy[n] = loadimagemid("data/trophies/t" + Str(n) + ".png");
+    return 0;
+}
+
+REG_IMAGE(ddtrophybg);
+REG_IMAGE(ddtrophyframe);
+REG_IMAGE(ddtrophypopup);
+REG_IMAGE(ddtrophy, 21);
 
 }  // namespace marindel

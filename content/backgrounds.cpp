@@ -474,6 +474,8 @@ static const Mood kStages[12] = {
      90, 0x9af8ff, 0x4a2a8a, 1212},
 };
 
+const Mood& StageMood(int stage) { return kStages[(stage - 1) % 12]; }
+
 void SaveFrameJpeg(const Context& ctx, const std::string& rel, const std::function<void(cairo_t*)>& draw) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1024, 768);
     cairo_t* cr = cairo_create(s);

@@ -28,6 +28,9 @@ struct Mood {
     int jellies = 0;            // glowing jellyfish drifting at the sides
 };
 
+// The mood of stage 1..12.
+const Mood& StageMood(int stage);
+
 // Paints a full 1024 x 768 scene; the middle is kept calm.
 void PaintScene(cairo_t* cr, const Mood& m);
 

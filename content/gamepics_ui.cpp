@@ -29,40 +29,6 @@ static void Bubble(cairo_t* cr, double d) {
     cairo_stroke(cr);
 }
 
-// puzzleframe.png, 700 x 540, centred at (512, 384): a carved frame around
-// the 640 x 480 picture, open in the middle.
-static void PuzzleFrame(cairo_t* cr) {
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    RoundedRect(cr, 2, 2, 696, 536, 26);
-    cairo_rectangle(cr, 30, 30, 640, 480);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 700, 540);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.86, 0.74, 0.52);
-    cairo_pattern_add_color_stop_rgb(g, 0.5, 0.66, 0.50, 0.30);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.46, 0.33, 0.18);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    RoundedRect(cr, 2, 2, 696, 536, 26);
-    cairo_set_line_width(cr, 3);
-    cairo_set_source_rgba(cr, 0.25, 0.15, 0.06, 1);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, 29, 29, 642, 482);
-    cairo_set_line_width(cr, 2.5);
-    cairo_set_source_rgba(cr, 0.25, 0.15, 0.06, 1);
-    cairo_stroke(cr);
-    // shells in the corners
-    for (int k = 0; k < 4; k++) {
-        double x = (k % 2) ? 684 : 16, y = (k / 2) ? 524 : 16;
-        StarPath(cr, x, y, 5, 14, 6, -M_PI / 2);
-        cairo_set_source_rgba(cr, 0.98, 0.62, 0.52, 1);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 1.5);
-        cairo_set_source_rgba(cr, 0.45, 0.15, 0.1, 1);
-        cairo_stroke(cr);
-    }
-}
-
-// gameon.png, 420 x 140: the level start sign.
 static void PlaySign(cairo_t* cr) {
     Panel(cr, 10, 14, 400, 112, 40);
     SignText(cr, "Dive in!", 210, 70, 54, 0xfff2b8);
@@ -200,7 +166,6 @@ BUILD_STEP("gamepics_ui") {
     SavePicture(ctx, 120, 120, "data/fishes/orderbubble2.png", [](cairo_t* cr) { Bubble(cr, 112); });
     SavePicture(ctx, 136, 136, "data/fishes/orderbubble3.png", [](cairo_t* cr) { Bubble(cr, 128); });
     SavePicture(ctx, 48, 48, "data/fishes/pofbubble.png", [](cairo_t* cr) { Bubble(cr, 40); });
-    SavePicture(ctx, 700, 540, "data/puzzles/puzzleframe.png", PuzzleFrame);
     SavePicture(ctx, 420, 140, "data/texts/gameon.png", PlaySign);
     // pop-up panels: small (dialogs, title at y -135 and buttons at +115
     // from the centre), medium (title at -220, OK at +217), big (rules

@@ -112,12 +112,16 @@ inline Image loadimagemid(const std::string& path) {
 }
 int loadmatch3stuff();
 int load_for_preview_match3();
+int instpreviewcell(int l, int x, int y, int a, int moss, int kaefer, int stone, int door);
+int instpreviewitem(int l, int x, int y, int a);
+int draw_preview_match3(int l, int mapl);
 int instgame();
 int showgame();
 int drawadventurebg();
 
 // ---- level files and board set-up
 std::string levelfilename(int n);   // "data/levelz/m3/lvlaNNN.lvl"
+void readlevelfile(int n);          // the 300 codes of level file n into hla[1..300]
 int preparelevelmatch3();
 int instcell(int x, int y, int a, int moss, int kaefer, int stone, int door);
 int institem(int x, int y, int a, int fall);

@@ -18,7 +18,7 @@ std::string levelfilename(int n) {
 
 // The 300 values of a level file into hla[1..300] as value + 1. Values a
 // missing or short file does not hold read as empty positions.
-static void readlevelfile(int n) {
+void readlevelfile(int n) {
     for (int k = 1; k <= 300; k++) hla[k] = 0;
     int f = ReadDataFile(levelfilename(n));
     if (f == 0) return;
@@ -135,17 +135,7 @@ static int borderfor(int c) {
             }
         }
     }
-    int b = 0;
-    for (int rule = 1; rule <= 24; rule++) {
-        bool ok = true;
-        for (int d = 0; d < 8 && ok; d++) {
-            int want = borderrules[rule][d];
-            if (want == 1 && !has[d]) ok = false;
-            if (want == -1 && has[d]) ok = false;
-        }
-        if (ok) b = rule;
-    }
-    return b;
+    return borderpiece(has);
 }
 
 // Stone or door in item slot j on cell c: empty the cells below it in its

@@ -34,4 +34,20 @@ inline constexpr signed char borderrules[25][8] = {
     {1, -1, 0, -1, 0, -1, 1, 0},     // 24
 };
 
+// The border piece for a cell with these neighbours (same order as the
+// rules): the last rule that holds, 0 when none does.
+inline int borderpiece(const bool has[8]) {
+    int b = 0;
+    for (int rule = 1; rule <= 24; rule++) {
+        bool ok = true;
+        for (int d = 0; d < 8 && ok; d++) {
+            int want = borderrules[rule][d];
+            if (want == 1 && !has[d]) ok = false;
+            if (want == -1 && has[d]) ok = false;
+        }
+        if (ok) b = rule;
+    }
+    return b;
+}
+
 }  // namespace marindel

@@ -6,8 +6,6 @@
 
 namespace marindel {
 
-WEAK int page = 0;
-WEAK int helpwanted = 0;
 WEAK int trophywinsave = 0;
 
 }  // namespace marindel

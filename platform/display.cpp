@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/internal.h"
+#include "platform/sampler.h"
 
 namespace marindel {
 
@@ -31,6 +32,7 @@ double g_sx = 1.0, g_sy = 1.0;
 SDL_Rect g_clip = {0, 0, kW, kH};
 bool g_clipEmpty = false;
 bool g_clipDirty = true;
+bool g_reference = false;
 
 int Clamp255(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 
@@ -129,6 +131,9 @@ void Graphics(int width, int height, int depth, int, int) {
 }
 
 bool GraphicsOpen() { return g_open; }
+
+void SetReferenceDrawing(bool on) { g_reference = on; }
+bool ReferenceDrawing() { return g_reference; }
 
 void Cls() {
     plat::EnsureInit();
@@ -287,6 +292,20 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
     const int64_t half = filtered ? 32768 : 0;
     SDL_RenderFlush(g_renderer);  // queued draws land first
     SDL_LockSurface(g_surface);
+    if (!g_reference) {
+        const plat::SampleRun run{src, w, h, half, tr, tg, tb, ta, dux, dvx};
+        const bool plain = tr == 256 && tg == 256 && tb == 256 && ta == 256;
+        const auto rowFn = plat::sampler::Pick(g_blend, filtered, dvx == 0, plain);
+        for (int py = y0; py < y1; py++) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(py) * g_surface->pitch);
+            double dx = x0 + 0.5 - x, dy = py + 0.5 - y;
+            int64_t u = std::llround((img.hx + dx * c / g_sx + dy * duy) * one) - half;
+            int64_t v = std::llround((img.hy - dx * s / g_sy + dy * dvy) * one) - half;
+            rowFn(run, row, x0, x1, u, v);
+        }
+        SDL_UnlockSurface(g_surface);
+        return;
+    }
     for (int py = y0; py < y1; py++) {
         uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(py) * g_surface->pitch);
         double dx = x0 + 0.5 - x, dy = py + 0.5 - y;
@@ -344,6 +363,57 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
     SDL_UnlockSurface(g_surface);
 }
 
+// Off-screen frames at scale 1 without rotation: copied by our own loop,
+// placed and blended exactly as the software renderer would.
+static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
+    if (img.argb.empty()) {
+        img.argb.resize(size_t(img.w) * img.h);
+        const uint8_t* p = img.rgba.data();
+        for (size_t i = 0; i < img.argb.size(); i++, p += 4)
+            img.argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+    // the renderer takes the float position and truncates it
+    const int dx = int(float(x - img.hx)), dy = int(float(y - img.hy));
+    const int x0 = std::max(dx, g_clip.x), x1 = std::min(dx + img.w, g_clip.x + g_clip.w);
+    const int y0 = std::max(dy, g_clip.y), y1 = std::min(dy + img.h, g_clip.y + g_clip.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    plat::sampler::CopyRun run{Clamp255(g_r), Clamp255(g_g), Clamp255(g_b), int(std::lround(a * 255.0)), false};
+    run.plainAlpha = run.mr == 255 && run.mg == 255 && run.mb == 255 && run.ma == 255;
+    const bool cover = (g_blend == SOLIDBLEND || (run.plainAlpha && img.opaque && g_blend != LIGHTBLEND && g_blend != SHADEBLEND)) &&
+                       run.mr == 255 && run.mg == 255 && run.mb == 255;
+    const auto copyFn = plat::sampler::PickCopy(g_blend);
+    SDL_RenderFlush(g_renderer);  // queued draws land first
+    SDL_LockSurface(g_surface);
+    for (int py = y0; py < y1; py++) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(py) * g_surface->pitch);
+        const uint32_t* src = img.argb.data() + size_t(py - dy) * img.w + (x0 - dx);
+        if (cover) std::memcpy(row + x0, src, size_t(x1 - x0) * 4);
+        else copyFn(run, src, row + x0, x1 - x0);
+    }
+    SDL_UnlockSurface(g_surface);
+}
+
+// The picture's texture: in the renderer's own byte order (ARGB), which
+// SDL's blitters handle without converting each pixel; reference drawing
+// keeps the pictures' RGBA order.
+static bool MakeTexture(ImageRec& img) {
+    const bool native = !g_reference;
+    img.tex = SDL_CreateTexture(g_renderer, native ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                img.w, img.h);
+    if (!img.tex) return false;
+    if (native) {
+        std::vector<uint32_t> argb(size_t(img.w) * img.h);
+        const uint8_t* p = img.rgba.data();
+        for (size_t i = 0; i < argb.size(); i++, p += 4)
+            argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+        SDL_UpdateTexture(img.tex, nullptr, argb.data(), img.w * 4);
+    } else {
+        SDL_UpdateTexture(img.tex, nullptr, img.rgba.data(), img.w * 4);
+    }
+    SDL_SetTextureScaleMode(img.tex, img.filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return true;
+}
+
 void DrawImage(const Image& img, double x, double y, int) {
     if (!img || !g_renderer || g_clipEmpty) return;
     double a = g_alpha;
@@ -354,22 +424,24 @@ void DrawImage(const Image& img, double x, double y, int) {
         DrawTransformedOnSurface(*img, x, y, a);
         return;
     }
-    if (!img->tex) {
-        img->tex = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->w, img->h);
-        if (!img->tex) return;
-        SDL_UpdateTexture(img->tex, nullptr, img->rgba.data(), img->w * 4);
-        SDL_SetTextureScaleMode(img->tex, img->filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (g_surface && !g_reference) {
+        CopyOnSurface(*img, x, y, a);
+        return;
     }
+    if (!img->tex && !MakeTexture(*img)) return;
+    const Uint8 alphaMod = Uint8(std::lround(a * 255.0));
     SDL_BlendMode bm;
     switch (g_blend) {
         case SOLIDBLEND: bm = SDL_BLENDMODE_NONE; break;
         case LIGHTBLEND: bm = SDL_BLENDMODE_ADD; break;
         case SHADEBLEND: bm = SDL_BLENDMODE_MOD; break;
-        default: bm = SDL_BLENDMODE_BLEND; break;  // alpha and mask blending
+        default:  // alpha and mask blending; an opaque picture at full opacity covers
+            bm = img->opaque && alphaMod == 255 && !g_reference ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            break;
     }
     SDL_SetTextureBlendMode(img->tex, bm);
     SDL_SetTextureColorMod(img->tex, Uint8(Clamp255(g_r)), Uint8(Clamp255(g_g)), Uint8(Clamp255(g_b)));
-    SDL_SetTextureAlphaMod(img->tex, Uint8(std::lround(a * 255.0)));
+    SDL_SetTextureAlphaMod(img->tex, alphaMod);
     ApplyClip();
 
     double asx = std::fabs(g_sx), asy = std::fabs(g_sy);

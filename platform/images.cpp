@@ -223,6 +223,8 @@ Image LoadImage(const std::string& path, int flags) {
     img->h = h;
     img->rgba = std::move(px);
     img->filtered = (flags & FILTEREDIMAGE) != 0;
+    img->opaque = true;
+    for (size_t i = 3; i < img->rgba.size() && img->opaque; i += 4) img->opaque = img->rgba[i] == 255;
     img->path = path;
     return img;
 }

@@ -16,10 +16,12 @@ struct ImageRec {
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;  // w * h * 4, the pixels as loaded (after masking)
     bool filtered = false;
+    bool opaque = false;        // every pixel has alpha 255
     double hx = 0, hy = 0;      // handle point
     std::string path;
     SDL_Texture* tex = nullptr;  // made on first draw
     std::vector<uint8_t> premul;   // premultiplied copy for the off-screen sampler, made on first use
+    std::vector<uint32_t> argb;    // ARGB copy for off-screen copies at scale 1, made on first use
     ~ImageRec();
 };
 

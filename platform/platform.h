@@ -291,6 +291,11 @@ void InjectText(const std::string& latin1);
 void InjectFocus(bool gained);
 void InjectClose();
 void InjectTerminate();
+// Reference drawing: every picture goes through the exact general path
+// (no fast paths, no cached layers). Frames drawn either way match within
+// one step of 255 per channel; tests compare the two.
+void SetReferenceDrawing(bool on);
+bool ReferenceDrawing();
 // Overrides of the per-user root and the runtime folder (harness --home).
 void SetUserRootOverride(const std::string& root);
 // Keep the working folder as it is (tests); default: the program's folder.

@@ -56,8 +56,12 @@ int initsound() {
     return 0;
 }
 
+int clampvolume(int v) { return v < 0 ? 0 : (v > 280 ? 280 : v); }
+
 void PlayS(int t, int x) {
-    if (soundlaut <= 10) return;
+    // A slider dragged past its end holds an out-of-range value for a frame.
+    const int laut = clampvolume(soundlaut);
+    if (laut <= 10) return;
     // A missing or undecodable effect plays nothing and leaves the last
     // effect's channel as it was.
     if (t < 0 || t > 50 || !sound[t]) return;
@@ -66,7 +70,7 @@ void PlayS(int t, int x) {
     AudioBatch batch;
     soundchannel = CueSound(sound[t]);
     PlaySound(sound[t], soundchannel);
-    double v = double(soundlaut) * double(volstep);
+    double v = double(laut) * double(volstep);
     if (t == soundmark1 || t == soundmark2) v = v * double(0.8f);
     if (t == soundlaypart) v = v * double(0.5f);
     SetChannelVolume(soundchannel, v);
@@ -111,9 +115,11 @@ bool musicundimmed() {
 
 int sounds() {
     if (show == roka) return 0;
-    if (musiklaut < musiklautsoll) musiklaut = musiklaut + 5;
-    if (musiklaut > musiklautsoll) musiklaut = musiklaut - 5;
-    if (musiklautsoll < 10) musiklaut = 0;
+    const int soll = clampvolume(musiklautsoll);
+    if (musiklaut < soll) musiklaut = musiklaut + 5;
+    if (musiklaut > soll) musiklaut = musiklaut - 5;
+    if (soll < 10) musiklaut = 0;
+    musiklaut = clampvolume(musiklaut);
     double undimmed = double(musiklaut) * double(volstep);
     double h = undimmed * double(fadecolor) * double(fadestepvol);
     if (musicundimmed()) h = undimmed;

@@ -30,6 +30,7 @@ extern int musiklaut;          // current music volume 0..280, follows musiklaut
 extern int soundlaut;          // effect volume setting 0..280 (settings line 3)
 
 int initsound();
+int clampvolume(int v);        // a volume brought into 0..280
 Sound ownloadsound(const std::string& s, int flags);
 void PlayS(int t, int x);
 void playmusic(const std::string& t);

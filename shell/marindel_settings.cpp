@@ -43,8 +43,6 @@ namespace {
 bool settingslocked = false;
 }  // namespace
 
-static int clampvolume(int v) { return v < 0 ? 0 : (v > 280 ? 280 : v); }
-
 int loadsettings() {
     int f = ReadFile(userpath + "settings.txt");
     settingslocked = f == 0 && FileExists(userpath + "settings.txt");
@@ -86,8 +84,8 @@ int savesettings(int how) {
     int f = WriteFile(userpath + "settings.txt");
     if (f == 0) return 0;
     WriteLine(f, Str(fullscreen));
-    WriteLine(f, Str(musiklautsoll));
-    WriteLine(f, Str(soundlaut));
+    WriteLine(f, Str(clampvolume(musiklautsoll)));
+    WriteLine(f, Str(clampvolume(soundlaut)));
     WriteLine(f, Str(aktplayer));
     WriteLine(f, Str(sprache));
     WriteLine(f, Str(aktmenubg));

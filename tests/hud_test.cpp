@@ -53,7 +53,7 @@ TEST(Hud, EscapeOpensTheGameMenu) {
     std::string home = RunLevel23("hud_escape",
                                   "800 key esc down\n"  // the level fades in: the menu opens all the same
                                   "801 key esc up\n"
-                                  "840 click 512 384\n"  // closes it again
+                                  "840 click 512 474\n"  // its back button closes it again
                                   "1040 key esc down\n"
                                   "1041 key esc up\n",
                                   {800, 1039, 1040});

@@ -14,7 +14,7 @@ std::string RunCharged(const std::string& name, const std::string& script, std::
                        int frames = 1000) {
     std::string home = FreshDir(name);
     WriteScript(home + "/s.txt", "1 key f3 down\n700 key f3 up\n800 key f2 down\n802 key f2 up\n" + script);
-    std::string args = "--home " + home + " --seed 3 --level 11 --movetype 1 --script " + home +
+    std::string args = "--home " + home + " --seed 1 --level 11 --movetype 1 --script " + home +
                        "/s.txt --frames " + std::to_string(frames) + " --tables playerpu,playerpusoll,purun,anzitems";
     for (int f : dumps) args += " --dump " + std::to_string(f) + ":" + home + "/d" + std::to_string(f) + ".json";
     auto r = RunPlay(args);

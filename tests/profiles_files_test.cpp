@@ -229,8 +229,9 @@ TEST_F(ProfileFiles, DamagedFilesReadSafely) {
     EXPECT_EQ(playertrophyrun[S][5], 20);
 }
 
-// Which saves mark a level as resumable; the live board is copied into the
-// saved slot whenever an adventure runs.
+// Which saves mark a level as resumable; the live board goes into the slot
+// only with the save that marks it, so no other save can overwrite a board
+// that waits to be resumed.
 TEST_F(ProfileFiles, SavingMarksTheLevelThatMustResume) {
     stagefinish[1] = 10;
     stage = 1;
@@ -240,12 +241,12 @@ TEST_F(ProfileFiles, SavingMarksTheLevelThatMustResume) {
         int load, mini, copied;
     } cases[] = {
         {"level being played", game, 0, 0, 1, 1, 4, 1, 0, 1},
-        {"win tally of a board level", game, 300, 0, 1, 1, 4, 0, 0, 1},
-        {"picture level under way", game, 600, 0, 1, 1, 10, 0, 1, 1},
-        {"picture level ended", game, 920, 0, 1, 1, 10, 0, 0, 1},
-        {"another slot", game, 0, 0, 2, 1, 4, 0, 0, 1},
-        {"on the map", adventuremap, 0, 0, 1, 1, 4, 0, 0, 1},
-        {"after the last level", game, 0, 1, 1, 1, 4, 0, 0, 1},
+        {"win tally of a board level", game, 300, 0, 1, 1, 4, 0, 0, 0},
+        {"picture level under way", game, 600, 0, 1, 1, 10, 0, 1, 0},
+        {"picture level ended", game, 920, 0, 1, 1, 10, 0, 0, 0},
+        {"another slot", game, 0, 0, 2, 1, 4, 0, 0, 0},
+        {"on the map", adventuremap, 0, 0, 1, 1, 4, 0, 0, 0},
+        {"after the last level", game, 0, 1, 1, 1, 4, 0, 0, 0},
         {"no adventure in this run", game, 0, 0, 1, 0, 4, 0, 0, 0},
     };
     for (auto& c : cases) {

@@ -334,6 +334,10 @@ void runsteps(int f) {
 
 void BotBeforeFrame(int f) {
     if (!onboard()) return;
+    if (BotPictureLevel()) {
+        BotPictureFrame();
+        return;
+    }
     bot.level = level;
     bot.movetype = gtgametype[aktplayer];
     if (gamerun > 150 && winrun == 0 && mosscount == 0 && bot.mossclearedlevel != level) {
@@ -355,7 +359,7 @@ void BotBeforeFrame(int f) {
         bool cont = winrun > 360 && winrun < 500 && ingame == 0;
         bool trophy = ingameshow == poptrophywin && ingame == 16 && ingamedir == 1;
         if (cont || trophy) {
-            InjectMouseMove(512, cont ? 580 : 384);
+            InjectMouseMove(512, cont ? 580 : 564);
             InjectMouseButton(1, true);
             bot.down = true;
         }

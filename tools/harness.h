@@ -10,9 +10,18 @@ namespace harness {
 void WriteDump(const std::string& path, int frame, const std::vector<std::string>& tables);
 // Profile slot 1 "Test" on adventure level `level` with move type `movetype`,
 // then a fade to the level screen.
-void StartAdventureLevel(int level, int movetype);
+// With `nextlevel` > 0 the profile's next unplayed level is that one
+// (so `level` may be a replay).
+void StartAdventureLevel(int level, int movetype, int nextlevel = 0);
+// The same profile with next unplayed level `nextlevel`, faded to a screen
+// of the adventure: "map", "trophies", "intro" or "outro".
+bool KnownScreen(const std::string& name);
+void StartScreen(const std::string& name, int nextlevel, int movetype);
 // The bot: reads the board, sends pointer moves and presses.
 void BotBeforeFrame(int frame);
 void BotReport();
+// The bot on a picture level (the stage's tenth).
+bool BotPictureLevel();
+void BotPictureFrame();
 
 }  // namespace harness

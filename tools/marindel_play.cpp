@@ -22,6 +22,15 @@
 #include "shell/marindel.h"
 #include "tools/harness.h"
 
+// Under callgrind, MARINDEL_COUNT_FRAMES=A:B counts the instructions of
+// frames A..B only (make bench runs it with --instr-atstart=no).
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 namespace fs = std::filesystem;
 using namespace marindel;
 
@@ -47,6 +56,8 @@ struct Options {
     bool realtime = false;
     int level = 0;
     int movetype = 1;
+    std::string screen;
+    int nextlevel = 0;
     bool bot = false;
 };
 
@@ -55,6 +66,7 @@ std::multimap<int, ScriptEvent> script;
 std::FILE* timingFile = nullptr;
 std::chrono::steady_clock::time_point frameStart;
 bool levelStarted = false;
+int countFrom = -1, countTo = -1;  // MARINDEL_COUNT_FRAMES
 int lastFrame = 0;
 std::string endReason = "the game closed";
 
@@ -63,7 +75,9 @@ std::string endReason = "the game closed";
     std::fprintf(stderr,
                  "usage: marindel-play [--home DIR] [--seed N] [--frames N] [--script FILE]\n"
                  "                     [--shot F:PATH]... [--dump F|end:PATH]... [--tables a,b]\n"
-                 "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n");
+                 "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n"
+                 "                     [--screen map|trophies|intro|outro] [--nextlevel N]\n"
+                 "                     [--reference-drawing]\n");
     std::exit(2);
 }
 
@@ -166,15 +180,22 @@ void deliver(const ScriptEvent& ev) {
 // Sets up the in-memory test profile and fades to the level screen once
 // the loading screen has handed over to the menu.
 void startLevelIfAsked() {
-    if (opt.level <= 0 || levelStarted) return;
+    if ((opt.level <= 0 && opt.screen.empty()) || levelStarted) return;
     if (GetGlobalInt("show") != menu) return;
     levelStarted = true;
-    harness::StartAdventureLevel(opt.level, opt.movetype);
+    if (!opt.screen.empty())
+        harness::StartScreen(opt.screen, opt.nextlevel > 0 ? opt.nextlevel : 1, opt.movetype);
+    else
+        harness::StartAdventureLevel(opt.level, opt.movetype, opt.nextlevel);
 }
 
 void beforeFrame(int f) {
     frameStart = std::chrono::steady_clock::now();
     if (f == 1) SeedRnd(opt.seed);
+    if (f == countFrom) {
+        CALLGRIND_START_INSTRUMENTATION;
+        CALLGRIND_TOGGLE_COLLECT;
+    }
     startLevelIfAsked();
     auto range = script.equal_range(f);
     std::vector<ScriptEvent> now;
@@ -185,6 +206,7 @@ void beforeFrame(int f) {
 
 void afterPresent(int f) {
     lastFrame = f;
+    if (f == countTo) CALLGRIND_TOGGLE_COLLECT;
     if (timingFile) {
         auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - frameStart).count();
         std::fprintf(timingFile, "%d,%lld\n", f, (long long)us);
@@ -238,11 +260,17 @@ int main(int argc, char** argv) {
         else if (a == "--realtime") opt.realtime = true;
         else if (a == "--level") opt.level = parseInt(value(), a);
         else if (a == "--movetype") opt.movetype = parseInt(value(), a);
+        else if (a == "--screen") opt.screen = value();
+        else if (a == "--nextlevel") opt.nextlevel = parseInt(value(), a);
         else if (a == "--bot") opt.bot = true;
+        else if (a == "--reference-drawing") SetReferenceDrawing(true);
         else usage("unknown option " + a);
     }
     if (opt.level < 0 || opt.level > 120) usage("--level takes 1..120");
     if (opt.movetype < 1 || opt.movetype > 3) usage("--movetype takes 1..3");
+    if (opt.nextlevel < 0 || opt.nextlevel > 121) usage("--nextlevel takes 1..121");
+    if (!opt.screen.empty() && !harness::KnownScreen(opt.screen)) usage("--screen takes map, trophies, intro or outro");
+    if (!opt.screen.empty() && opt.level > 0) usage("--screen and --level exclude each other");
     for (auto& t : opt.tables)
         if (!FindGlobal(t)) usage("unknown table " + t);
     if (!opt.script.empty()) loadScript(opt.script);
@@ -263,6 +291,8 @@ int main(int argc, char** argv) {
         if (!timingFile) usage("cannot write " + opt.timing);
         std::fprintf(timingFile, "frame,microseconds\n");
     }
+
+    if (const char* cf = std::getenv("MARINDEL_COUNT_FRAMES")) std::sscanf(cf, "%d:%d", &countFrom, &countTo);
 
     SetHeadless(true, opt.realtime);
     SetUserRootOverride(opt.home);

@@ -1,0 +1,211 @@
+// The off-screen sampler's row loops, specialised by blend, filtering,
+// rotation and plain (untinted, fully opaque) drawing. Every variant does
+// the same integer arithmetic as the general loop in display.cpp, so both
+// give the same pixels; these only leave out work that cannot matter.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace marindel::plat {
+
+struct SampleRun {
+    const uint8_t* src;  // premultiplied RGBA, w * h * 4
+    int w, h;
+    int64_t half;        // 0.5 in 16.16 for filtered pictures, else 0
+    int tr, tg, tb, ta;  // 0..256 factors
+    int64_t dux, dvx;    // source step per frame pixel, 16.16
+};
+
+namespace sampler {
+
+inline uint32_t Load(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// Red with blue, and green with alpha, as two 32-bit lanes of one 64-bit
+// word: one multiply weighs two channels.
+inline uint64_t LanesRB(uint32_t p) { return uint64_t(p & 0xFFu) | uint64_t(p & 0xFF0000u) << 16; }
+inline uint64_t LanesGA(uint32_t p) { return uint64_t((p >> 8) & 0xFFu) | uint64_t((p >> 8) & 0xFF0000u) << 16; }
+
+template <int Blend>
+inline uint32_t Mix(uint32_t d, int pr, int pg, int pb, int pa) {
+    int dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255;
+    if constexpr (Blend == SOLIDBLEND) {
+        if (pa > 0) dr = pr * 255 / pa, dg = pg * 255 / pa, db = pb * 255 / pa;
+    } else if constexpr (Blend == LIGHTBLEND) {
+        dr = std::min(255, dr + pr), dg = std::min(255, dg + pg), db = std::min(255, db + pb);
+    } else if constexpr (Blend == SHADEBLEND) {
+        if (pa > 0) dr = dr * (pr * 255 / pa) / 255, dg = dg * (pg * 255 / pa) / 255, db = db * (pb * 255 / pa) / 255;
+    } else {
+        int inv = 255 - pa;
+        dr = pr + (dr * inv + 127) / 255, dg = pg + (dg * inv + 127) / 255, db = pb + (db * inv + 127) / 255;
+    }
+    return 0xFF000000u | uint32_t(std::min(dr, 255)) << 16 | uint32_t(std::min(dg, 255)) << 8 | uint32_t(std::min(db, 255));
+}
+
+// One frame row from x0 to x1 (exclusive), source position (u, v) at x0.
+template <int Blend, bool Filtered, bool Unturned, bool Plain>
+void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
+    const uint8_t* src = r.src;
+    const int w = r.w, h = r.h;
+    const int64_t half = r.half, dux = r.dux, dvx = r.dvx;
+    // an unturned picture keeps one source row (pair) along the frame row
+    const uint8_t* rowA = nullptr;
+    const uint8_t* rowB = nullptr;
+    int fv0 = 0;
+    if constexpr (Unturned) {
+        int64_t cv = v + half;
+        if (cv < 0 || (cv >> 16) >= h) return;
+        if constexpr (Filtered) {
+            int iv = int(v >> 16);
+            int v0 = iv < 0 ? 0 : iv, v1 = iv + 1 >= h ? h - 1 : iv + 1;
+            rowA = src + size_t(v0) * w * 4;
+            rowB = src + size_t(v1) * w * 4;
+            fv0 = int((v >> 8) & 255);
+        } else {
+            rowA = src + size_t(cv >> 16) * w * 4;
+        }
+    }
+    for (int px = x0; px < x1; px++, u += dux) {
+        int64_t cu = u + half, cv = v + half;
+        if constexpr (!Unturned) v += dvx;
+        if (cu < 0 || (cu >> 16) >= w) continue;
+        if constexpr (!Unturned)
+            if (cv < 0 || (cv >> 16) >= h) continue;
+        int pr, pg, pb, pa;
+        if constexpr (Filtered) {
+            int iu = int(u >> 16);
+            int fu = int((u >> 8) & 255);
+            int u0 = iu < 0 ? 0 : iu, u1 = iu + 1 >= w ? w - 1 : iu + 1;
+            const uint8_t *ra, *rb;
+            int fv;
+            if constexpr (Unturned) {
+                ra = rowA, rb = rowB, fv = fv0;
+            } else {
+                int64_t vv = cv - half;
+                int iv = int(vv >> 16);
+                fv = int((vv >> 8) & 255);
+                int v0 = iv < 0 ? 0 : iv, v1 = iv + 1 >= h ? h - 1 : iv + 1;
+                ra = src + size_t(v0) * w * 4, rb = src + size_t(v1) * w * 4;
+            }
+            uint32_t q00 = Load(ra + size_t(u0) * 4), q01 = Load(ra + size_t(u1) * 4);
+            uint32_t q10 = Load(rb + size_t(u0) * 4), q11 = Load(rb + size_t(u1) * 4);
+            if (((q00 | q01 | q10 | q11) >> 24) == 0) continue;
+            uint64_t w00 = uint64_t((256 - fu) * (256 - fv)), w01 = uint64_t(fu * (256 - fv));
+            uint64_t w10 = uint64_t((256 - fu) * fv), w11 = uint64_t(fu * fv);
+            uint64_t ga = LanesGA(q00) * w00 + LanesGA(q01) * w01 + LanesGA(q10) * w10 + LanesGA(q11) * w11;
+            pa = int((ga >> 48) & 0xFFFF);
+            if (pa == 0) continue;
+            uint64_t rb2 = LanesRB(q00) * w00 + LanesRB(q01) * w01 + LanesRB(q10) * w10 + LanesRB(q11) * w11;
+            pr = int((rb2 >> 16) & 0xFFFF);
+            pb = int((rb2 >> 48) & 0xFFFF);
+            pg = int((ga >> 16) & 0xFFFF);
+        } else {
+            const uint8_t* q;
+            if constexpr (Unturned) q = rowA + size_t(cu >> 16) * 4;
+            else q = src + (size_t(cv >> 16) * w + size_t(cu >> 16)) * 4;
+            if (q[3] == 0) continue;
+            pr = q[0], pg = q[1], pb = q[2], pa = q[3];
+        }
+        if constexpr (!Plain) {
+            pr = (pr * r.tr >> 8) * r.ta >> 8, pg = (pg * r.tg >> 8) * r.ta >> 8, pb = (pb * r.tb >> 8) * r.ta >> 8;
+            pa = pa * r.ta >> 8;
+        }
+        row[px] = Mix<Blend>(row[px], pr, pg, pb, pa);
+    }
+}
+
+// Off-screen copies at scale 1, pixel for pixel as the software renderer
+// blends an RGBA picture onto the ARGB frame: without colour or opacity
+// change a blended pixel moves by (src - dst) * alpha / 256 (two channels
+// per word); with them, the picture is first tinted and faded by x * m / 255
+// and premultiplied, then laid over by the usual rule.
+struct CopyRun {
+    int mr, mg, mb, ma;  // tint and opacity, 0..255
+    bool plainAlpha;     // alpha blending without tint or fade
+};
+
+inline uint32_t PackedOver(uint32_t s, uint32_t d) {
+    uint32_t a = s >> 24;
+    if (a == 255) return s;
+    if (a == 0) return d;
+    uint32_t s1 = s & 0xff00ff, d1 = d & 0xff00ff;
+    d1 = (d1 + ((s1 - d1) * a >> 8)) & 0xff00ff;
+    uint32_t s2 = s & 0xff00, d2 = d & 0xff00;
+    d2 = (d2 + ((s2 - d2) * a >> 8)) & 0xff00;
+    return d1 | d2 | (d & 0xff000000u);
+}
+
+template <int Blend>
+void CopyRow(const CopyRun& r, const uint32_t* src, uint32_t* dst, int n) {
+    if constexpr (Blend == ALPHABLEND) {
+        if (r.plainAlpha) {
+            for (int i = 0; i < n; i++) dst[i] = PackedOver(src[i], dst[i]);
+            return;
+        }
+    }
+    const bool tint = r.mr != 255 || r.mg != 255 || r.mb != 255;
+    for (int i = 0; i < n; i++) {
+        uint32_t s = src[i], d = dst[i];
+        int sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255, sa = int(s >> 24);
+        if (tint) sr = sr * r.mr / 255, sg = sg * r.mg / 255, sb = sb * r.mb / 255;
+        if constexpr (Blend == SOLIDBLEND) {
+            dst[i] = (d & 0xff000000u) | uint32_t(sr) << 16 | uint32_t(sg) << 8 | uint32_t(sb);
+            continue;
+        }
+        int dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255;
+        if constexpr (Blend == SHADEBLEND) {
+            dr = sr * dr / 255, dg = sg * dg / 255, db = sb * db / 255;
+        } else {
+            if (r.ma != 255) sa = sa * r.ma / 255;
+            if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+            if constexpr (Blend == LIGHTBLEND) {
+                dr = std::min(255, sr + dr), dg = std::min(255, sg + dg), db = std::min(255, sb + db);
+            } else {
+                dr = sr + (255 - sa) * dr / 255, dg = sg + (255 - sa) * dg / 255, db = sb + (255 - sa) * db / 255;
+            }
+        }
+        dst[i] = (d & 0xff000000u) | uint32_t(dr) << 16 | uint32_t(dg) << 8 | uint32_t(db);
+    }
+}
+
+using CopyFn = void (*)(const CopyRun&, const uint32_t*, uint32_t*, int);
+
+inline CopyFn PickCopy(int blend) {
+    switch (blend) {
+        case SOLIDBLEND: return CopyRow<SOLIDBLEND>;
+        case LIGHTBLEND: return CopyRow<LIGHTBLEND>;
+        case SHADEBLEND: return CopyRow<SHADEBLEND>;
+        default: return CopyRow<ALPHABLEND>;
+    }
+}
+
+using RowFn = void (*)(const SampleRun&, uint32_t*, int, int, int64_t, int64_t);
+
+template <int Blend>
+RowFn PickFor(bool filtered, bool unturned, bool plain) {
+    if (filtered) {
+        if (unturned) return plain ? Row<Blend, true, true, true> : Row<Blend, true, true, false>;
+        return plain ? Row<Blend, true, false, true> : Row<Blend, true, false, false>;
+    }
+    if (unturned) return plain ? Row<Blend, false, true, true> : Row<Blend, false, true, false>;
+    return plain ? Row<Blend, false, false, true> : Row<Blend, false, false, false>;
+}
+
+inline RowFn Pick(int blend, bool filtered, bool unturned, bool plain) {
+    switch (blend) {
+        case SOLIDBLEND: return PickFor<SOLIDBLEND>(filtered, unturned, plain);
+        case LIGHTBLEND: return PickFor<LIGHTBLEND>(filtered, unturned, plain);
+        case SHADEBLEND: return PickFor<SHADEBLEND>(filtered, unturned, plain);
+        default: return PickFor<ALPHABLEND>(filtered, unturned, plain);
+    }
+}
+
+}  // namespace sampler
+}  // namespace marindel::plat
