@@ -312,6 +312,8 @@ int loadplayers(int how) {
         }
     }
     for (int i = 1; i <= 15; i++) readslot(i);
+    // a profile whose file could not be read is not taken up again
+    if (isslot(aktplayer) && slotlocked[aktplayer]) aktplayer = -1;
     // The settings may name a slot whose profile is gone.
     if (isslot(aktplayer) && player[aktplayer].empty()) aktplayer = -1;
     return 0;

@@ -51,12 +51,19 @@ TEST_F(UnreadableSaves, ProfileThatCannotBeReadIsLeftAloneAndItsSlotUnused) {
         deleteplayer(i);
         saveplayer(i);
     }
+    for (int i = 1; i <= 2; i++) {
+        player[i] = "P" + std::to_string(i);
+        saveplayer(i);
+    }
     fs::remove(dir + "/players3.ppp");
     unreadable("players3.ppp");
+    aktplayer = 3;  // the settings' active profile
     loadplayers(0);
     EXPECT_TRUE(profileslotlocked(3));
     EXPECT_FALSE(profileslotlocked(2));
     EXPECT_EQ(player[3], "");
+    EXPECT_EQ(aktplayer, -1);
+    EXPECT_EQ(firstfreeslot(), 4) << "a new profile never goes to the locked slot";
     // every save path of the slot goes through saveplayer: the level save,
     // the quit question, a focus loss and SIGTERM
     aktplayer = 3;
@@ -66,6 +73,7 @@ TEST_F(UnreadableSaves, ProfileThatCannotBeReadIsLeftAloneAndItsSlotUnused) {
     player[2] = "Other";
     saveplayer(2);
     EXPECT_EQ(ReadAll(dir + "/players2.ppp").size(), 16408u + 5);
+    player[3] = "";
 }
 
 TEST_F(UnreadableSaves, ShortProfileIsKeptBesideTheNewOne) {
