@@ -20,9 +20,9 @@ namespace {
 
 // A copy of the game beside its own data folder (hard links, so cheap).
 std::string GameCopy(const std::string& name) {
-    std::string d = FreshDir("missing-" + name);
-    std::replace(d.begin(), d.end(), ' ', '-');
-    fs::create_directories(d);
+    std::string folder = "missing-" + name;
+    std::replace(folder.begin(), folder.end(), ' ', '-');  // the path goes through a shell
+    std::string d = FreshDir(folder);
     fs::copy(BuildDir() + "/data", d + "/data", fs::copy_options::recursive | fs::copy_options::create_hard_links);
     fs::create_hard_link(BuildDir() + "/marindel-play", d + "/marindel-play");
     return d;
