@@ -137,15 +137,15 @@ TEST(MissingData, DataFolderThatCannotBeRead) {
     fs::remove_all(d);
 }
 
-// Every file of the data folder: the pictures, sounds and texts in batches
-// (the sound probe alone), each level file while its level is played.
-// Long: run by `make stress`.
+// Every file of the data folder but the level files: in batches (the sound
+// probe alone). Long: run by `make stress`.
 TEST(MissingData, DISABLED_EveryFile) {
     auto all = DataFiles();
     std::set<std::string> named;
     std::vector<std::string> rest, batch;
     for (auto& f : all)
         if (f.find("/levelz/") == std::string::npos && f.find("button1.ogg") == std::string::npos) rest.push_back(f);
+    std::erase_if(all, [](const std::string& f) { return f.find("/levelz/") != std::string::npos; });
     CheckBatch("sound probe", {"data/sound/button1.ogg"}, 12, {"data/sound/button1.ogg"}, &named);
     for (size_t i = 0; i < rest.size(); i++) {
         batch.push_back(rest[i]);
@@ -154,15 +154,6 @@ TEST(MissingData, DISABLED_EveryFile) {
             batch.clear();
         }
     }
-    std::string d = FreshDir("missing-map");
-    RunPlay("--home " + d + " --frames 1 --tables levelzeiger --dump end:" + d + "/z.json");
-    auto zeiger = DumpTable(d + "/z.json", "levelzeiger");
-    ASSERT_GT(zeiger.size(), 120u);
-    for (int lvl = 1; lvl <= 120; lvl++) {
-        if (lvl % 10 == 0 || zeiger[lvl] <= 0) continue;  // picture levels read no level file
-        std::string f = LevelFile(zeiger[lvl]);
-        CheckBatch("level " + std::to_string(lvl), {f}, lvl, {f}, &named);
-    }
     int never = 0;
     for (auto& f : all)
         if (!named.count(f)) {
@@ -170,4 +161,22 @@ TEST(MissingData, DISABLED_EveryFile) {
             std::printf("not asked for by the loading screen and one level: %s\n", f.c_str());
         }
     std::printf("%zu data files deleted, %zu named, %d never asked for\n", all.size(), named.size(), never);
+}
+
+// Each level file while its level is played (make stress).
+TEST(MissingData, DISABLED_EveryLevelFile) {
+    std::string d = FreshDir("missing-map");
+    // the level table is built by the loading screen
+    RunPlay("--home " + d + " --level 1 --frames 800 --tables levelzeiger --dump end:" + d + "/z.json");
+    auto zeiger = DumpTable(d + "/z.json", "levelzeiger");
+    ASSERT_GT(zeiger.size(), 120u);
+    int levels = 0;
+    for (int lvl = 1; lvl <= 120; lvl++) {
+        if (zeiger[lvl] <= 0 || lvl % 10 == 0) continue;  // picture levels read no level file
+        std::string f = LevelFile(zeiger[lvl]);
+        CheckBatch("level " + std::to_string(lvl), {f}, lvl, {f}, nullptr);
+        levels++;
+    }
+    std::printf("%d level files deleted in turn, each named while its level ran\n", levels);
+    EXPECT_EQ(levels, 108);
 }

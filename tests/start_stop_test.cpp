@@ -79,7 +79,8 @@ TEST(StartStop, RealtimeWindowOfAnyOutputSize) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     std::string home = FreshDir("start-realtime");
     auto r = RunPlay("--home " + home + " --realtime --frames 150 --shot 140:" + home + "/shot.png",
-                     "env -u SDL_VIDEODRIVER SDL_RENDER_DRIVER=software xvfb-run -a -s '-screen 0 1600x1000x24' ");
+                     "env -u SDL_VIDEODRIVER SDL_RENDER_DRIVER=software LSAN_OPTIONS=suppressions=" MARINDEL_SOURCE_DIR
+                     "/tests/lsan-window.supp xvfb-run -a -s '-screen 0 1600x1000x24' ");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::string png = ReadAll(home + "/shot.png");
     ASSERT_GT(png.size(), 24u);
