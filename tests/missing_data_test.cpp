@@ -103,14 +103,15 @@ std::vector<std::string> Slice(bool sound, size_t first, size_t step) {
     return out;
 }
 
-TEST(MissingData, TextTableSplashConfigurationLevelFileAndPictures) {
+// One run: the text table, the splash configuration, the level file, every
+// seventh picture and every fifth sound.
+TEST(MissingData, TextTableSplashConfigurationLevelFilePicturesAndSounds) {
     std::vector<std::string> named = {"data/texts/codetexts.txt", "data/branding/splashconfig.txt", LevelFile(11)};
     std::vector<std::string> gone = named;
     for (auto& f : Slice(false, 0, 7)) gone.push_back(f);
-    CheckBatch("pictures", gone, 12, named, nullptr);
+    for (auto& f : Slice(true, 1, 5)) gone.push_back(f);
+    CheckBatch("sample", gone, 12, named, nullptr);
 }
-
-TEST(MissingData, Sounds) { CheckBatch("sounds", Slice(true, 1, 5), 12, {}, nullptr); }
 
 TEST(MissingData, DataFolderThatCannotBeRead) {
     std::string d = GameCopy("unreadable");
