@@ -5,7 +5,7 @@ BUILD ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps clean bench adventure levels
+.PHONY: run test build deps clean bench adventure fuzz stress levels
 
 run: build
 	cd $(BUILD) && ./marindel
@@ -39,3 +39,16 @@ levels: build
 # game's own screens only (long: not part of the tests).
 adventure: build
 	cd $(BUILD) && ./marindel-play --bot
+
+# Each file reader fuzzed for FUZZ_SECONDS (libFuzzer, clang, ASan + UBSan).
+FUZZ_SECONDS ?= 120
+fuzz: deps
+	bash tests/fuzz/run.sh . build-fuzz $(FUZZ_SECONDS) $(JOBS)
+
+# The long proofs of the saves and the data folder: KILLS SIGKILLs during
+# saves, and every data file deleted in turn (not a test: takes minutes).
+KILLS ?= 250
+stress: build
+	cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MARINDEL_KILLS=$(KILLS) \
+	  ./tests/marindel_tests --gtest_also_run_disabled_tests \
+	  --gtest_filter='KillDuringSaves.DISABLED_*:MissingData.DISABLED_*'

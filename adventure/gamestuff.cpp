@@ -41,8 +41,10 @@ int loadgamestuff() {
 }
 
 static std::string besttimesfile() { return userpath + "besttimes.ppp"; }
+static bool besttimeslocked = false;
 
 int loadbesttimes(int how) {
+    besttimeslocked = false;
     if (how == def) {
         for (int i = 1; i <= 200; i++) {
             besttime[i] = -1;
@@ -52,6 +54,8 @@ int loadbesttimes(int how) {
         return 0;
     }
     int f = ReadFile(besttimesfile());
+    // A file there that cannot be read is left alone: no best time is saved this run.
+    besttimeslocked = f == 0 && FileExists(besttimesfile());
     for (int i = 1; i <= 200; i++) {
         int t = -1;
         std::string name;
@@ -74,7 +78,7 @@ int loadbesttimes(int how) {
 }
 
 int savebesttimes() {
-    int f = WriteFile(besttimesfile());
+    int f = besttimeslocked ? 0 : WriteFile(besttimesfile());
     for (int i = 1; i <= 200; i++) {
         // The padded name stays in memory until the next start reads it trimmed.
         if (besttimename[i].size() < 12) besttimename[i].resize(12, ' ');

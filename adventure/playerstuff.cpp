@@ -175,10 +175,28 @@ void freshslot(int i) {
     deleteplayer(i);
 }
 
+// Slots whose file exists but could not be read: never written this run.
+bool slotlocked[17];
+// Slots whose file was short: kept aside under another name before the
+// slot's first save.
+bool slotdamaged[17];
+
+// "players3.ppp" -> "players3.ppp.damaged", or ".damaged2", ... when taken.
+void keepdamagedfile(int i) {
+    std::string base = profilefile(i) + ".damaged";
+    std::string target = base;
+    for (int n = 2; FileExists(target) && n < 1000; n++) target = base + Str(n);
+    if (!FileExists(target)) RenameFile(profilefile(i), target);
+}
+
 void readslot(int i) {
+    slotlocked[i] = false;
+    slotdamaged[i] = false;
     int f = ReadFile(profilefile(i));
     if (f == 0) {
         freshslot(i);
+        // A file that is there but cannot be read is left as it is.
+        slotlocked[i] = FileExists(profilefile(i));
         return;
     }
     std::vector<int> v;
@@ -190,6 +208,7 @@ void readslot(int i) {
     CloseFile(f);
     if (!whole) {
         freshslot(i);
+        slotdamaged[i] = true;
         return;
     }
     size_t k = 0;
@@ -244,8 +263,10 @@ std::string field12(const std::string& s) {
 
 }  // namespace
 
+bool profileslotlocked(int i) { return isslot(i) && slotlocked[i]; }
+
 int saveplayer(int i) {
-    if (!isslot(i)) return 0;
+    if (!isslot(i) || slotlocked[i]) return 0;
     // A level left in the middle resumes where it stopped.
     bool ownlevel = show == game && loserun == 0 && i == aktplayer && adventure == 1;
     if (ownlevel && winrun == 0) {
@@ -269,6 +290,10 @@ int saveplayer(int i) {
             itemloadkaefcol[i][c] = itemkaefcol[c];
         }
     }
+    if (slotdamaged[i]) {
+        keepdamagedfile(i);
+        slotdamaged[i] = false;
+    }
     int f = WriteFile(profilefile(i));
     if (f == 0) return 0;
     eachfield(i, [f](int& v) { WriteInt(f, v); });
@@ -287,6 +312,8 @@ int loadplayers(int how) {
         }
     }
     for (int i = 1; i <= 15; i++) readslot(i);
+    // a profile whose file could not be read is not taken up again
+    if (isslot(aktplayer) && slotlocked[aktplayer]) aktplayer = -1;
     // The settings may name a slot whose profile is gone.
     if (isslot(aktplayer) && player[aktplayer].empty()) aktplayer = -1;
     return 0;

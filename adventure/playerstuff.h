@@ -39,7 +39,10 @@ extern int mahjonggset[17], match3set[17], playersutip[17], playersufail[17];
 
 // Profile files "players<slot>.ppp": 4101 integers of the slot, then the
 // name length and the name's bytes.
-int saveplayer(int slot);
+int saveplayer(int slot);             // does nothing for a locked slot
+// A slot whose file exists but could not be read at start: the file is left
+// untouched and the slot is not offered for this run.
+bool profileslotlocked(int slot);
 int loadplayers(int how);             // how = 9999: first start, write 15 empty profiles first
 int deleteplayer(int i);              // empty slot i
 int deleteplayerfornewadventure(int i);  // restart slot i's adventure, keeping name and settings

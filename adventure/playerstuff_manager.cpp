@@ -26,7 +26,7 @@ bool isslot(int i) { return i >= 1 && i <= 15; }
 
 int firstslot(bool used) {
     for (int i = 1; i <= 15; i++)
-        if (player[i].empty() != used) return i;
+        if (player[i].empty() != used && !profileslotlocked(i)) return i;
     return 0;
 }
 

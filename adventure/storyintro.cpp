@@ -10,6 +10,7 @@
 #include "match3/effects.h"
 #include "match3/fischstuff.h"
 #include "match3/game.h"
+#include "minigames/magiccanvas.h"
 #include "platform/registry.h"
 #include "shell/buttons.h"
 #include "shell/easysound.h"
@@ -234,6 +235,7 @@ int showstoryintro() {
         ddsbg2[1] = nullptr;
         ddstoryperg = nullptr;
         ddstorych1 = ddstorych2 = ddstorych3 = ddstorych4 = nullptr;
+        ddstorybg = nullptr;
     }
     SetAlpha(1);
     showingamemenu();

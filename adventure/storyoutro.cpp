@@ -11,6 +11,7 @@
 #include "match3/effects.h"
 #include "match3/fischstuff.h"
 #include "match3/game.h"
+#include "minigames/magiccanvas.h"
 #include "shell/easysound.h"
 #include "shell/fader.h"
 #include "shell/marindel.h"
@@ -84,6 +85,7 @@ int showstoryoutro() {
         ddsbg1[1] = nullptr;
         ddstoryperg = nullptr;
         ddstorych1 = nullptr;
+        ddstorybg = nullptr;
     }
     SetAlpha(1);
     showingamemenu();

@@ -126,6 +126,8 @@ int preparelevelmatch3();
 int instcell(int x, int y, int a, int moss, int kaefer, int stone, int door);
 int institem(int x, int y, int a, int fall);
 int savedboardvalid(int slot);      // 1 when the profile's saved board can be restored
+bool savedordersvalid(int slot);    // the saved orders could have been left by a level of omax orders
+constexpr int maxordwait = 100000000;  // frames an order may have waited (about 29 days of play)
 void makeno3groups();
 
 // ---- gravity, item choice, drawing and points

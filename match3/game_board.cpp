@@ -20,7 +20,7 @@ std::string levelfilename(int n) {
 // missing or short file does not hold read as empty positions.
 void readlevelfile(int n) {
     for (int k = 1; k <= 300; k++) hla[k] = 0;
-    int f = ReadFile(levelfilename(n));
+    int f = ReadDataFile(levelfilename(n));
     if (f == 0) return;
     for (int k = 1; k <= 300; k++) {
         unsigned v = 0;
@@ -89,7 +89,37 @@ int savedboardvalid(int slot) {
         int y = itemloady[slot][i];
         if (y < -20 || y > 748) return 0;
     }
-    return 1;
+    return savedordersvalid(slot) ? 1 : 0;
+}
+
+// An order place is a level-file anchor (column/row on the 48-pixel grid).
+static bool onanchor(int x, int y) {
+    return (x + 20) % 48 == 0 && x >= 28 && x <= 940 && (y + 20) % 48 == 0 && y >= 28 && y <= 700;
+}
+
+bool savedordersvalid(int slot) {
+    if (slot < 1 || slot > 15) return false;
+    // After the count passes omax with moss still left, the orders already
+    // on the board may complete too: at most eleven more.
+    if (playerordercount[slot] < 0 || playerordercount[slot] > omax + 11) return false;
+    for (int j = 1; j <= 12; j++) {
+        int size = ordsize[slot][j];
+        if (size < 0 || size > 3) return false;
+        if (size > 0 && !onanchor(ordx[slot][j], ordy[slot][j])) return false;
+        if (size > 0 && (ordwait[slot][j] < -50 || ordwait[slot][j] > maxordwait)) return false;
+        if (playerorderprev[slot][j] != 0 && playerorderprev[slot][j] != 1) return false;
+        int client = playerorderclient[slot][j];
+        if (size > 0 && !(client >= 1 && client <= 4) && client != 7 && client != 8 && !(client >= 13 && client <= 16))
+            return false;
+        for (int k = 1; k <= 6; k++) {
+            int a = pof[slot][j][k], served = pofserve[slot][j][k];
+            if (served != 0 && served != 1) return false;
+            if (k > size && (a != 0 || (size > 0 && served != 0))) return false;
+            if (!(a >= 0 && a <= 5) && !(a >= 101 && a <= 105)) return false;
+            if (a > 100 && served != 1) return false;
+        }
+    }
+    return true;
 }
 
 
@@ -241,6 +271,10 @@ int preparelevelmatch3() {
             itemkaefcol[i] = itemloadkaefcol[ak][i];
         }
         points = adloadpoints[ak];
+        // Balls in flight are not saved: their places wait for an item again.
+        for (int o = 1; o <= 12; o++)
+            for (int p = 1; p <= 6; p++)
+                if (pof[ak][o][p] > 0 && pof[ak][o][p] < 100) pofserve[ak][o][p] = 0;
     }
 
     winrun = 0;

@@ -45,7 +45,9 @@ void RunAfterPresent() {
 }
 
 void RecordMissing(const std::string& path) {
-    if (std::find(g_missing.begin(), g_missing.end(), path) == g_missing.end()) g_missing.push_back(path);
+    // Named as the folder spells it ("data/UI/x.png" is data/ui/x.png).
+    std::string p = ResolvePath(path);
+    if (std::find(g_missing.begin(), g_missing.end(), p) == g_missing.end()) g_missing.push_back(p);
 }
 
 void RecordWritten(const std::string& path) { g_written.push_back(path); }
@@ -60,6 +62,7 @@ static bool HasDisplay() {
 void PlatformInit() {
     if (g_init) return;
     g_init = true;
+    CatchTerminateSignals();
     if (!g_keepDir) {
         char buf[PATH_MAX];
         ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -85,7 +88,6 @@ void PlatformInit() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
-    plat::InstallSignalHandlers();
     plat::StartClock();
 }
 

@@ -53,7 +53,23 @@ void CaptureFrame() {
                         size_t(kW) * 4);
         SDL_UnlockSurface(g_surface);
     } else if (g_renderer) {
-        SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, g_lastFrame.data(), kW * 4);
+        // A window (full screen above all) may have any output size: the
+        // read gives the letterboxed picture in output pixels (never more
+        // than the output), from which the 1024 x 768 frame is taken.
+        int ow = 0, oh = 0;
+        if (SDL_GetRendererOutputSize(g_renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+        std::vector<uint32_t> out(size_t(ow) * size_t(oh));
+        if (SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), ow * 4) != 0) return;
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(g_renderer, &sx, &sy);
+        if (sx <= 0 || sy <= 0) sx = sy = 1;
+        for (int y = 0; y < kH; ++y) {
+            int py = std::clamp(int((y + 0.5) * sy), 0, oh - 1);
+            for (int x = 0; x < kW; ++x) {
+                int px = std::clamp(int((x + 0.5) * sx), 0, ow - 1);
+                g_lastFrame[size_t(y) * kW + x] = out[size_t(py) * ow + px];
+            }
+        }
     }
 }
 }  // namespace

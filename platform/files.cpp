@@ -1,6 +1,7 @@
 // File streams (reads load the whole file; writes go to a temporary file
 // renamed over the target on close), folders and case-insensitive paths.
 #include <dirent.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,12 +121,23 @@ int ReadFile(const std::string& path) {
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0) {
+            // A read error is a file that cannot be read, not a short one.
+            ::close(fd);
+            return 0;
+        }
+        if (n == 0) break;
         s.data.insert(s.data.end(), buf, buf + n);
     }
     ::close(fd);
     int h = g_nextStream++;
     g_streams[h] = std::move(s);
+    return h;
+}
+
+int ReadDataFile(const std::string& path) {
+    int h = ReadFile(path);
+    if (h == 0) plat::RecordMissing(path);
     return h;
 }
 
@@ -242,5 +254,32 @@ bool CreateDir(const std::string& path, int recurse) {
 }
 
 bool FileExists(const std::string& path) { return Exists(ResolvePath(path)); }
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    return ::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+}
+
+int RemoveStaleTempFiles(const std::string& folder) {
+    std::string dir = ResolvePath(folder);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    DIR* d = opendir(dir.c_str());
+    if (!d) return 0;
+    std::vector<std::string> stale;
+    while (dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        size_t at = name.rfind(".tmp");
+        if (at == std::string::npos || at == 0 || at + 4 >= name.size()) continue;
+        std::string digits = name.substr(at + 4);
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        pid_t pid = pid_t(std::stol(digits));
+        // Ours cannot be there yet; another live process may be writing it.
+        bool alive = pid > 0 && pid != getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+        if (!alive) stale.push_back(dir + "/" + name);
+    }
+    closedir(d);
+    int removed = 0;
+    for (const std::string& p : stale) removed += ::unlink(p.c_str()) == 0;
+    return removed;
+}
 
 }  // namespace marindel

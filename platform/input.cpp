@@ -107,13 +107,6 @@ void Handle(const InputEvent& e) {
 
 namespace plat {
 
-void InstallSignalHandlers() {
-    struct sigaction sa = {};
-    sa.sa_handler = OnTerminateSignal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
-}
 
 void HandleSdlEvent(const SDL_Event& ev) {
     InputEvent e{Ev::Move};
@@ -216,6 +209,20 @@ int PollEvent() {
 int EventID() { return g_lastEvent; }
 
 bool TerminationRequested() { return g_terminate != 0; }
+
+void CatchTerminateSignals() {
+    struct sigaction sa = {};
+    sa.sa_handler = OnTerminateSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    // A request that arrived while a launcher kept them blocked is taken now.
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
 
 void InjectMouseMove(int x, int y) { g_injected.push_back({Ev::Move, x, y}); }
 void InjectMouseButton(int button, bool down) { g_injected.push_back({Ev::Button, button, down ? 1 : 0}); }

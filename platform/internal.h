@@ -47,7 +47,6 @@ SDL_Window* Window();
 // input
 void PumpEvents();
 void HandleSdlEvent(const SDL_Event& ev);
-void InstallSignalHandlers();
 
 // clock
 void StartClock();

@@ -139,6 +139,9 @@ int PollEvent();
 int EventID();
 // SIGTERM / SIGINT received (checked once per frame by the shell).
 bool TerminationRequested();
+// Turns SIGTERM / SIGINT into that request; the first thing a program
+// does, so a stop during start-up still ends through the game's own exit.
+void CatchTerminateSignals();
 
 // ---------------------------------------------------------------- timers & random
 
@@ -159,6 +162,9 @@ double Rnd();
 
 // Streams are small integer handles; 0 means the open failed.
 int ReadFile(const std::string& path);
+// The same for a file of the data folder: one that cannot be opened is
+// recorded with the missing pictures and sounds.
+int ReadDataFile(const std::string& path);
 // Writing goes to a temporary file beside the target, renamed over it on
 // CloseFile; a failed write keeps the old file.
 int WriteFile(const std::string& path);
@@ -180,6 +186,11 @@ int ReadDir(const std::string& path);
 // Creates the folder (recursive with 1). Returns true on success.
 bool CreateDir(const std::string& path, int recurse);
 bool FileExists(const std::string& path);
+bool RenameFile(const std::string& from, const std::string& to);
+// Removes the temporary files ("NAME.tmp<pid>") that a write cut short by
+// a kill left in folder, when their process no longer runs. Returns how
+// many went.
+int RemoveStaleTempFiles(const std::string& folder);
 // "\" to "/", and under data/ the existing spelling of each name
 // (letter case ignored).
 std::string ResolvePath(const std::string& path);

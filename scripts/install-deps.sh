@@ -6,6 +6,7 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev libjpeg62-turbo-dev libogg-dev libvorbis-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-comfortaa
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -39,7 +39,7 @@ int bb = 0;
 // ---------------------------------------------------------------- text table
 
 int loadcodetexts() {
-    int f = ReadFile("data/texts/codetexts.txt");
+    int f = ReadDataFile("data/texts/codetexts.txt");
     if (f == 0) return 0;  // a missing file leaves every text empty
     for (int i = 1; i <= codetextcount; i++) {
         std::string line = ReadLine(f);

@@ -22,7 +22,7 @@ int introrun = 0;
 int readintrosettings() {
     int page = 1;
     int lines = 0;
-    int file = ReadFile("data/branding/splashconfig.txt");
+    int file = ReadDataFile("data/branding/splashconfig.txt");
     intropages = 0;
     if (file == 0) return 0;  // no configuration: no pages
     while (!Eof(file) && lines < 29) {

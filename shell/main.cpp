@@ -1,4 +1,7 @@
 #include "platform/platform.h"
 #include "shell/marindel.h"
 
-int main() { marindel::PlatformExit(marindel::Marindel()); }
+int main() {
+    marindel::CatchTerminateSignals();
+    marindel::PlatformExit(marindel::Marindel());
+}

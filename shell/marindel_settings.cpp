@@ -32,12 +32,23 @@ int findUserPath() {
             virginizer = 1;
         }
     }
+    // Saves cut short by a kill leave their temporary files behind.
+    RemoveStaleTempFiles(userpath);
     return 0;
 }
 
+namespace {
+// settings.txt is there but could not be read: this run keeps the defaults
+// in memory and leaves the file alone, saving no settings.
+bool settingslocked = false;
+}  // namespace
+
 int loadsettings() {
     int f = ReadFile(userpath + "settings.txt");
-    if (f == 0) {
+    settingslocked = f == 0 && FileExists(userpath + "settings.txt");
+    if (settingslocked) {
+        savesettings(1);  // the defaults, in memory only
+    } else if (f == 0) {
         // No settings in an existing folder: the first-run defaults.
         savesettings(1);
         f = ReadFile(userpath + "settings.txt");
@@ -69,6 +80,7 @@ int savesettings(int how) {
         sprache = english;
         aktmenubg = 5;
     }
+    if (settingslocked) return 0;
     int f = WriteFile(userpath + "settings.txt");
     if (f == 0) return 0;
     WriteLine(f, Str(fullscreen));

@@ -215,6 +215,89 @@ TEST_F(BoardSaved, ImpossibleValuesStartTheLevelFresh) {
     EXPECT_EQ(points, 1234);
 }
 
+// Balls flying to an order are not kept in the save: after a resume their
+// positions take an item again; arrived items and done positions stay.
+TEST_F(BoardSaved, PositionsOfBallsInFlightOpenAgainOnResume) {
+    ordsize[1][1] = 3;
+    pof[1][1][1] = 3;
+    pofserve[1][1][1] = 1;  // its ball was in flight
+    pof[1][1][2] = 104;
+    pofserve[1][1][2] = 1;  // arrived
+    pof[1][1][3] = 0;
+    pofserve[1][1][3] = 1;  // done
+    Resume();
+    ASSERT_EQ(points, 1234);
+    EXPECT_EQ(pofserve[1][1][1], 0);
+    EXPECT_EQ(pofserve[1][1][2], 1);
+    EXPECT_EQ(pofserve[1][1][3], 1);
+    EXPECT_EQ(pof[1][1][2], 104);
+    // the freed position is served again like any open one
+    ordwait[1][1] = 10;
+    ordercheck(X(3), Y(3), 3);
+    EXPECT_EQ(pofserve[1][1][1], 1);
+}
+
+// The saved orders are checked as a whole: a save the game could not have
+// written starts the level fresh.
+TEST_F(BoardSaved, OrdersTheGameCouldNotHaveSavedStartTheLevelFresh) {
+    auto validorders = [] {
+        for (int j = 1; j <= 12; j++) {
+            ordsize[1][j] = 0;
+            ordx[1][j] = ordy[1][j] = ordwait[1][j] = 0;
+            playerorderprev[1][j] = playerorderclient[1][j] = 0;
+            for (int k = 1; k <= 6; k++) pof[1][j][k] = pofserve[1][j][k] = 0;
+        }
+        ordsize[1][1] = 2;
+        ordx[1][1] = X(2);
+        ordy[1][1] = Y(2);
+        ordwait[1][1] = 77;
+        playerorderclient[1][1] = 2;
+        pof[1][1][1] = 5;
+        pof[1][1][2] = 101;
+        pofserve[1][1][2] = 1;
+        playerordercount[1] = 3;
+    };
+    const int om = 8;  // level 1
+    struct Case {
+        const char* what;
+        int* field;
+        int value;
+        bool resumes;
+    } cases[] = {
+        {"as saved", &ordwait[1][1], 77, true},
+        {"order place far right", &ordx[1][1], 2147483647, false},
+        {"order place between columns", &ordx[1][1], 77, false},
+        {"order place below the board", &ordy[1][1], 748, false},
+        {"order place in the last row", &ordy[1][1], 700, true},
+        {"waited almost forever", &ordwait[1][1], 2147483600, false},
+        {"waited the longest allowed", &ordwait[1][1], maxordwait, true},
+        {"hidden longer than any new order", &ordwait[1][1], -51, false},
+        {"newest order", &ordwait[1][1], -50, true},
+        {"served mark 7", &pofserve[1][1][1], 7, false},
+        {"arrived item never sent", &pofserve[1][1][2], 0, false},
+        {"item wanted past the order's size", &pof[1][1][3], 2, false},
+        {"order of 4 items", &ordsize[1][1], 4, false},
+        {"customer fish 9", &playerorderclient[1][1], 9, false},
+        {"service class 2", &playerorderprev[1][1], 2, false},
+        {"count negative", &playerordercount[1], -1, false},
+        {"count near the int limit", &playerordercount[1], 2147483647, false},
+        {"count with every other order on the board still to come", &playerordercount[1], om + 11, true},
+        {"count past that", &playerordercount[1], om + 12, false},
+    };
+    for (auto& c : cases) {
+        validorders();
+        *c.field = c.value;
+        points = 0;
+        Resume();
+        EXPECT_EQ(points, c.resumes ? 1234 : 0) << c.what;
+        EXPECT_EQ(omax, om);
+        if (!c.resumes) {
+            EXPECT_EQ(playerordercount[1], 0) << c.what;
+            EXPECT_EQ(ordsize[1][1], 1) << c.what;  // the file's order again
+        }
+    }
+}
+
 TEST_F(BoardSetup, OutsideTheAdventureNoSavedBoardIsRestored) {
     Build(1, {"", ".ooo"});
     adventure = 0;

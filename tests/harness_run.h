@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,13 @@ inline std::string ReadAll(const std::string& path) {
     std::stringstream ss;
     ss << f.rdbuf();
     return ss.str();
+}
+
+// The 32-bit little-endian integer at byte `off` of a file's bytes.
+inline int IntAt(const std::string& bytes, size_t off) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; i++) v |= uint32_t(uint8_t(bytes.at(off + i))) << (8 * i);
+    return int(v);
 }
 
 // The scalar globals of a dump, as their JSON text ("1", "-1", "\"Test\"").

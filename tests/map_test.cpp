@@ -135,6 +135,7 @@ TEST(MapPlay, StagePopUpStartsExactlyTheLevelClicked) {
     EXPECT_EQ(DumpInt(dir + "/open.json", "seite"), 2);
     EXPECT_EQ(DumpInt(dir + "/open.json", "level"), 14);
     EXPECT_EQ(DumpInt(dir + "/end.json", "show"), game);
+    EXPECT_NE(ReadAll(dir + "/end.json").find("\"missing_files\": []"), std::string::npos) << "every picture is there";
     EXPECT_EQ(DumpInt(dir + "/end.json", "level"), 12);
     auto ad = DumpTable(dir + "/end.json", "adlevel");
     ASSERT_GT(ad.size(), 1u);
@@ -172,6 +173,8 @@ TEST(AdventureBot, DeveloperJumpEndsWithTheOutroAndTheChampions) {
     EXPECT_NE(r.output.find("bot: level 120, move type "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("bot: adventure finished"), std::string::npos) << r.output;
     EXPECT_EQ(DumpInt(dir + "/end.json", "show"), menu);
+    EXPECT_NE(ReadAll(dir + "/end.json").find("\"missing_files\": []"), std::string::npos)
+        << "every picture of the story screens and the map is there";
     EXPECT_EQ(DumpInt(dir + "/end.json", "loserun"), 0);
     auto next = DumpTable(dir + "/end.json", "playernextlevel");
     ASSERT_GT(next.size(), 1u);

@@ -22,12 +22,6 @@ namespace {
 
 constexpr int profilesize = 16408;
 
-int intat(const std::string& bytes, size_t off) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; i++) v |= uint32_t(uint8_t(bytes.at(off + i))) << (8 * i);
-    return int(v);
-}
-
 void putint(std::string& bytes, size_t off, int v) {
     for (int i = 0; i < 4; i++) bytes[off + i] = char((uint32_t(v) >> (8 * i)) & 0xFF);
 }
@@ -146,7 +140,7 @@ TEST_F(ProfileFiles, EveryBlockLandsAtItsOffsetAndReadsBack) {
     std::string bytes = file(S);
     ASSERT_EQ(bytes.size(), size_t(profilesize + 3));
     EXPECT_EQ(bytes.substr(16404), le(3) + "Zo\xEB");
-    for (auto& c : cases) EXPECT_EQ(intat(bytes, c.offset), c.value) << "offset " << c.offset;
+    for (auto& c : cases) EXPECT_EQ(IntAt(bytes, c.offset), c.value) << "offset " << c.offset;
 
     for (auto& c : cases) *c.field = -77;
     player[S] = "";
@@ -161,7 +155,7 @@ TEST_F(ProfileFiles, FirstStartWritesFifteenEmptyProfiles) {
     for (int i = 1; i <= 15; i++) {
         std::string bytes = file(i);
         ASSERT_EQ(bytes.size(), size_t(profilesize)) << i;
-        EXPECT_EQ(intat(bytes, 16404), 0) << i;
+        EXPECT_EQ(IntAt(bytes, 16404), 0) << i;
         EXPECT_EQ(player[i], "") << i;
         EXPECT_EQ(playernextlevel[i], 1) << i;
         EXPECT_EQ(playerid[i], -9999) << i;
@@ -278,8 +272,8 @@ TEST_F(ProfileFiles, SavingMarksTheLevelThatMustResume) {
         EXPECT_EQ(cellloadmoss[c.slot][1], c.copied) << c.what;
         std::string bytes = file(c.slot);
         ASSERT_EQ(bytes.size(), size_t(profilesize)) << c.what;
-        EXPECT_EQ(intat(bytes, 32), c.load) << c.what;
-        EXPECT_EQ(intat(bytes, 1552 + 28 * 199 + 20), c.copied ? 5 : 0) << c.what;
+        EXPECT_EQ(IntAt(bytes, 32), c.load) << c.what;
+        EXPECT_EQ(IntAt(bytes, 1552 + 28 * 199 + 20), c.copied ? 5 : 0) << c.what;
     }
 }
 

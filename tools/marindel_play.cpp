@@ -251,6 +251,7 @@ void atExit(int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    CatchTerminateSignals();
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
