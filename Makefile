@@ -5,7 +5,7 @@ BUILD ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps clean bench adventure fuzz stress
+.PHONY: run test build deps clean bench adventure fuzz stress levels
 
 run: build
 	cd $(BUILD) && ./marindel
@@ -26,6 +26,14 @@ clean:
 # Frame cost of the loading screen, menu, map and levels (not a test).
 bench: build
 	BENCH_BASE=$(BENCH_BASE) bash tools/bench-frames.sh $(BUILD)
+
+# The bot plays every board level in every move type (not a test): one row
+# per level and move type, the frames per stage, and a failure when a level
+# is not won within the frame budget. LEVEL_JOBS runs in parallel (at most 4
+# on a shared machine); BUDGET and SEED may be set in the environment.
+LEVEL_JOBS ?= 4
+levels: build
+	bash tools/levels-sweep.sh $(BUILD) $(LEVEL_JOBS)
 
 # The whole adventure played by the bot from a fresh start, through the
 # game's own screens only (long: not part of the tests).

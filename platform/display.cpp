@@ -33,6 +33,7 @@ SDL_Rect g_clip = {0, 0, kW, kH};
 bool g_clipEmpty = false;
 bool g_clipDirty = true;
 bool g_reference = false;
+bool g_drawingOff = false;  // headless runs without pictures
 
 int Clamp255(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 
@@ -147,7 +148,7 @@ void Cls() {
     // The harness injects this frame's input first, so the pump below sees it.
     plat::RunBeforeFrame();
     plat::PumpEvents();
-    if (!g_renderer) return;
+    if (!g_renderer || g_drawingOff) return;
     SDL_RenderSetClipRect(g_renderer, nullptr);
     g_clipDirty = true;
     SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
@@ -369,6 +370,8 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
     SDL_UnlockSurface(g_surface);
 }
 
+void SetDrawingOff(bool off) { g_drawingOff = off && plat::Headless(); }
+
 // Off-screen frames at scale 1 without rotation: copied by our own loop,
 // placed and blended exactly as the software renderer would.
 static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
@@ -423,7 +426,7 @@ static bool MakeTexture(ImageRec& img) {
 }
 
 void DrawImage(const Image& img, double x, double y, int) {
-    if (!img || !g_renderer || g_clipEmpty) return;
+    if (!img || !g_renderer || g_clipEmpty || g_drawingOff) return;
     double a = g_alpha;
     if (!(a > 0)) return;
     if (a > 1) a = 1;

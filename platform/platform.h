@@ -273,6 +273,9 @@ struct HarnessHooks {
 };
 void SetHeadless(bool headless, bool realtime);
 bool IsHeadless();
+// Headless runs that want no pictures (long bot runs): the frame is neither
+// cleared nor drawn; the game itself runs exactly as it would otherwise.
+void SetDrawingOff(bool off);
 void SetHarnessHooks(HarnessHooks hooks);
 // Frames presented so far.
 int PresentedFrames();

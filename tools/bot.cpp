@@ -5,8 +5,9 @@
 //   groups: one fresh press on a member;
 //   swaps:  press the item, release, press its neighbour, release, wait for the slide;
 //   a bomb: pressed alone, in every move type.
-// It moves only on a settled board, and reports when a level makes no
-// progress over 2000 settled frames.
+// It moves only on a settled board, uses each power-up once it is charged,
+// answers the rules pages with their OK button, reports when a level makes
+// no progress over 2000 settled frames and when it is won.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -56,9 +57,16 @@ struct BotState {
     std::set<std::string> failed;  // moves that did nothing since the last progress
     bool down = false;
     int mossclearedlevel = 0;  // level whose moss the bot has seen cleared
+    int startFrame = -1;       // harness frame at which the bot first saw this level's board
+    int wonFrame = -1;         // harness frame at which it was won
+    int wonGamerun = 0;        // level frames (the level's own clock) at the win
+    int powerups = 0;          // power-ups fired
+    int lastPopupPress = -100; // last press on a rules page
+    int aimAt = 0;             // power-up 1 armed: the item to shoot
 };
 
 BotState bot;
+int movesInAll = 0;  // over every level of the run
 
 bool onboard() { return show == game && aktplayer >= 1 && aktplayer <= 15; }
 
@@ -96,9 +104,26 @@ long mossstir(int i) {
     for (int j = 1; j <= maxitem; j++) {
         if (!mossy(j)) continue;
         int dx = std::abs(itemx[j] - itemx[i]);
-        if ((dx == 48 && itemy[i] >= itemy[j]) || (dx == 0 && itemy[i] > itemy[j])) n++;
+        if ((dx == 48 && itemy[i] >= itemy[j]) || (dx == 0 && itemy[i] != itemy[j])) n++;
     }
     return n;
+}
+
+// Moss cells within a bomb's reach (110 pixels) of item i.
+long mossnear(int i) {
+    long n = 0;
+    for (int c = 1; c <= 200; c++) {
+        if (cella[c] <= 0 || cellmoss[c] != 1) continue;
+        double dx = cellx[c] - itemx[i], dy = celly[c] - itemy[i];
+        if (std::sqrt(dx * dx + dy * dy) < 110) n++;
+    }
+    return n;
+}
+
+// A removal of five or more that starts with two items of kind 4 (or a
+// bomb) turns its first member into a bomb.
+bool makesbomb(const std::vector<int>& members) {
+    return members.size() >= 5 && itema[members[0]] == 4 && (itema[members[1]] == 4 || itema[members[1]] == 10);
 }
 
 // The value of removing these members (and what bombs among them blast).
@@ -120,7 +145,8 @@ long valueof(const std::vector<int>& members, bool bombalone) {
     }
     long s = moss * 100000 + obst * 1000 + pearls * 600 + stir * 100;
     size_t n = bombalone ? 3 : members.size();
-    if (!bombalone && n >= 5 && itema[members[0]] == 4 && (itema[members[1]] == 4 || itema[members[1]] == 10)) s += 500;
+    // a bomb made next to moss clears it with the next move
+    if (!bombalone && makesbomb(members)) s += 500 + mossnear(members[0]) * 20000;
     s += long(n) * 10 + long(hit.size());
     return s;
 }
@@ -190,10 +216,13 @@ void groupmoves(std::vector<Move>& out) {
         for (int m : area) {
             int n = 0;
             for (int j : neighbours(m)) n += itema[j] == k;
+            n += int(mossnear(m)) * 100;  // a bomb made here reaches the moss
             if (n > most) most = n, press = m;
         }
-        Move mv{area, valueof(area, false), keyof({press})};
-        mv.items.insert(mv.items.begin(), press);
+        std::vector<int> order{press};
+        for (int m : area)
+            if (m != press) order.push_back(m);
+        Move mv{order, valueof(order, false), keyof({press})};
         out.push_back(mv);
     }
 }
@@ -270,10 +299,11 @@ void plan(const Move& mv, int f) {
     }
     bot.busy = true;
     bot.moves++;
+    movesInAll++;
     if (std::getenv("MARINDEL_BOT_LOG"))
         std::printf("bot: frame %d: %s of %zu at (%d, %d)\n", f,
                     mv.items.size() == 1 ? "bomb" : type == 1 ? "chain" : type == 2 ? "group" : "swap",
-                    mv.items.size() - (type == 2 && mv.items.size() > 1 ? 1 : 0), itemx[mv.items[0]], itemy[mv.items[0]]);
+                    mv.items.size(), itemx[mv.items[0]], itemy[mv.items[0]]);
     bot.pendingPoints = points;
     bot.pendingKey = mv.key;
 }
@@ -300,8 +330,48 @@ long orderbonus(const Move& m, int type) {
     return wanted ? 300 : 0;
 }
 
+// ---- power-ups: a charged holder is clicked as soon as the board is
+// settled; the moss sweep only while moss is left, the re-roll wave only
+// when the board offers nothing that earns points, the shot at the item
+// worth most (moss, stones, an order's kind).
+bool charged(int i) { return playerpu[aktplayer][i] >= 10000 && purun[i] == 0; }
+
+void pressat(int f, int x, int y) {
+    bot.plan = {{f, x, y, -1}, {f + 1, -1, -1, 1}, {f + 2, -1, -1, 0}};
+    bot.busy = true;
+}
+
+int shottarget() {
+    int best = 0;
+    long bestv = -1;
+    for (int i = 1; i <= maxitem; i++) {
+        int k = itema[i];
+        if (k < 1 || k >= 999 || k == 6 || (k >= 13 && k <= 16) || itemy[i] <= 60 || itemx[i] <= 30) continue;
+        long v = valueof({i}, false) + (k == 7 || k == 18 ? 3000 : 0) + (orderwants(k) ? 300 : 0);
+        if (v > bestv) bestv = v, best = i;
+    }
+    return best;
+}
+
+bool usepowerup(int f, bool nomoves) {
+    if (swapping != 0 || purunning != 0) return false;
+    int use = 0;
+    if (charged(3) && mosscount > 0) use = 3;
+    else if (charged(4)) use = 4;
+    else if (charged(1)) use = 1;
+    else if (charged(2) && (nomoves || bot.settledIdle > 200)) use = 2;
+    if (use == 0) return false;
+    if (use == 1) bot.aimAt = shottarget();
+    if (use == 1 && bot.aimAt == 0) return false;
+    pressat(f, int(pux[use]), 701);
+    bot.powerups++;
+    if (std::getenv("MARINDEL_BOT_LOG")) std::printf("bot: frame %d: power-up %d\n", f, use);
+    return true;
+}
+
 void choose(int f) {
     std::vector<Move> moves;
+    bool anyMove = false;
     int type = gtgametype[aktplayer];
     if (type == 1) chainmoves(moves);
     if (type == 2) groupmoves(moves);
@@ -311,6 +381,8 @@ void choose(int f) {
     const Move* best = nullptr;
     for (const Move& m : moves)
         if (!bot.failed.count(m.key) && (!best || m.score > best->score)) best = &m;
+    anyMove = best != nullptr;
+    if (usepowerup(f, !anyMove)) return;
     if (best) plan(*best, f);
 }
 
@@ -332,13 +404,52 @@ void runsteps(int f) {
 
 }  // namespace
 
+// The rules pages at the start of the first levels: their OK button (which
+// turns to the next page or closes), pressed until the pop-up is gone.
+static bool answerrules(int f) {
+    if (ingameshow != popinstructions) return false;
+    if (bot.down) {
+        InjectMouseButton(1, false);
+        bot.down = false;
+    } else if (ingame == 16 && ingamedir == 1 && f - bot.lastPopupPress >= 6) {
+        InjectMouseMove(512, 610);
+        bot.lastPopupPress = f;
+    } else if (ingame == 16 && ingamedir == 1 && f - bot.lastPopupPress == 2) {
+        InjectMouseButton(1, true);
+        bot.down = true;
+    }
+    return true;
+}
+
 void BotBeforeFrame(int f) {
     if (!onboard()) return;
+    if (level != bot.level || bot.startFrame < 0) {
+        // a new level: its own counts
+        int keepmoss = bot.mossclearedlevel;
+        bool keepdown = bot.down;
+        bot = BotState{};
+        bot.mossclearedlevel = keepmoss;
+        bot.down = keepdown;
+        bot.startFrame = f;
+    }
     bot.level = level;
     bot.movetype = gtgametype[aktplayer];
     if (BotPictureLevel()) {
         BotPictureFrame();
         return;
+    }
+    if (winrun > 0 && winrun < 539 && bot.wonFrame < 0) {
+        bot.wonFrame = f;
+        bot.wonGamerun = gamerun;
+        std::printf("bot: level %d won at frame %d, %d frames after its start\n", level, f, f - bot.startFrame);
+    }
+    if (answerrules(f)) return;
+    // power-up 1 armed by the bot: shoot its chosen item
+    if (!bot.busy && purun[1] == 1 && bot.aimAt > 0 && winrun == 0) {
+        int t = bot.aimAt;
+        bot.aimAt = 0;
+        if (itema[t] > 0 && itema[t] < 999) pressat(f, itemx[t], itemy[t]);
+        else pressat(f, int(pux[1]), 701);  // gone meanwhile: cancel
     }
     if (gamerun > 150 && winrun == 0 && mosscount == 0 && bot.mossclearedlevel != level) {
         bot.mossclearedlevel = level;
@@ -400,12 +511,15 @@ void BotBeforeFrame(int f) {
     if (bot.busy) runsteps(f);
 }
 
-int BotMoves() { return bot.moves; }
+int BotMoves() { return movesInAll; }
 bool BotStuck() { return bot.stuck; }
 
 void BotReport() {
-    std::printf("bot: level %d, move type %d: %d moves, points %d, moss left %d, longest settled wait %d%s\n", bot.level,
-                bot.movetype, bot.moves, points, mosscount, bot.worstIdle, bot.stuck ? ", STUCK" : "");
+    std::printf("bot: level %d, move type %d: %d moves, points %d, moss left %d, longest settled wait %d%s, "
+                "power-ups used %d, %s\n",
+                bot.level, bot.movetype, bot.moves, points, mosscount, bot.worstIdle, bot.stuck ? ", STUCK" : "",
+                bot.powerups, bot.wonFrame >= 0 ? ("won in " + std::to_string(bot.wonFrame - bot.startFrame) + " frames").c_str()
+                                                : "not won");
 }
 
 }  // namespace harness

@@ -60,6 +60,8 @@ struct Options {
     int nextlevel = 0;
     int untillevel = 0;
     bool bot = false;
+    bool noDraw = false;
+    bool untilWon = false;
     int picturekind = 0;   // 0: as the level has it
     int difficulty = 0;
 };
@@ -81,7 +83,8 @@ std::string endReason = "the game closed";
                  "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n"
                  "                     [--screen map|trophies|intro|outro] [--nextlevel N] [--until-level N] [--detour N]\n"
                  "                     [--reference-drawing]\n"
-                 "                     [--picturekind K] [--difficulty D]\n");
+                 "                     [--picturekind K] [--difficulty D]\n"
+                 "                     [--until-won] [--no-draw]\n");
     std::exit(2);
 }
 
@@ -207,6 +210,12 @@ void beforeFrame(int f) {
     for (auto& ev : now) deliver(ev);
     if (opt.bot && opt.level > 0) harness::BotBeforeFrame(f);
     if (opt.bot && opt.level == 0) harness::AdventureBotBeforeFrame(f);
+    // the level asked for is won: the run ends before the win sequence
+    if (opt.untilWon && levelStarted && GetGlobalInt("show") == game && GetGlobalInt("winrun") > 0 &&
+        GetGlobalInt("winrun") < 539) {
+        endReason = "level won";
+        PlatformExit(0);
+    }
 }
 
 void afterPresent(int f) {
@@ -273,6 +282,8 @@ int main(int argc, char** argv) {
         else if (a == "--until-level") opt.untillevel = parseInt(value(), a);
         else if (a == "--detour") harness::AdventureBotDetour(parseInt(value(), a));
         else if (a == "--bot") opt.bot = true;
+        else if (a == "--no-draw") opt.noDraw = true;
+        else if (a == "--until-won") opt.untilWon = true;
         else if (a == "--reference-drawing") SetReferenceDrawing(true);
         else if (a == "--picturekind") opt.picturekind = parseInt(value(), a);
         else if (a == "--difficulty") opt.difficulty = parseInt(value(), a);
@@ -280,6 +291,8 @@ int main(int argc, char** argv) {
     }
     if (opt.level < 0 || opt.level > 120) usage("--level takes 1..120");
     if (opt.movetype < 1 || opt.movetype > 3) usage("--movetype takes 1..3");
+    if (opt.noDraw && !opt.shots.empty()) usage("--shot wants the frames drawn (drop --no-draw)");
+    if (opt.untilWon && opt.level <= 0) usage("--until-won goes with --level");
     if (opt.nextlevel < 0 || opt.nextlevel > 121) usage("--nextlevel takes 1..121");
     if (opt.untillevel < 0 || opt.untillevel > 120) usage("--until-level takes 1..120");
     if (opt.untillevel > 0) harness::AdventureBotStopAt(opt.untillevel);
@@ -311,6 +324,7 @@ int main(int argc, char** argv) {
     if (const char* cf = std::getenv("MARINDEL_COUNT_FRAMES")) std::sscanf(cf, "%d:%d", &countFrom, &countTo);
 
     SetHeadless(true, opt.realtime);
+    SetDrawingOff(opt.noDraw);
     SetUserRootOverride(opt.home);
     SetHarnessHooks({beforeFrame, afterPresent, atExit});
     PlatformExit(Marindel());
