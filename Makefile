@@ -5,7 +5,7 @@ BUILD ?= build
 SANITIZE ?= OFF
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps clean bench fuzz stress
+.PHONY: run test build deps clean bench adventure fuzz stress
 
 run: build
 	cd $(BUILD) && ./marindel
@@ -23,9 +23,14 @@ deps:
 clean:
 	rm -rf $(BUILD)
 
-# Frame timing of the loading screen and a few levels (not a test).
+# Frame cost of the loading screen, menu, map and levels (not a test).
 bench: build
-	bash tools/bench-frames.sh $(BUILD)
+	BENCH_BASE=$(BENCH_BASE) bash tools/bench-frames.sh $(BUILD)
+
+# The whole adventure played by the bot from a fresh start, through the
+# game's own screens only (long: not part of the tests).
+adventure: build
+	cd $(BUILD) && ./marindel-play --bot
 
 # Each file reader fuzzed for FUZZ_SECONDS (libFuzzer, clang, ASan + UBSan).
 FUZZ_SECONDS ?= 120

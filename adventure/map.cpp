@@ -35,9 +35,6 @@ int leveltouch[221];
 Image ddmapbg, ddmapui, ddmapperg, ddmappopup2, ddstagemap;
 Image ddmapempty[13], ddmapfull[13], ddstagesign[21], ddmaps[11];
 
-// Stand-in until the picture games bring their own preview.
-__attribute__((weak)) int draw_preview_swappuzzle(int) { return 0; }
-
 static double sind(double deg) { return std::sin(deg * M_PI / 180.0); }
 static double cosd(double deg) { return std::cos(deg * M_PI / 180.0); }
 

@@ -34,7 +34,6 @@ int showadventuremap();
 int loadmapstuff();
 int showmapstage();            // body of the stage pop-up
 int mapzyklusitem(int l, int a);
-int draw_preview_swappuzzle(int n);   // the picture level's preview (picture games)
 
 // Pieces of the map and its pop-up, shared with the trophy room and tests.
 void ambientlife();                      // fish entering from both sides

@@ -51,7 +51,6 @@ int openmanager();
 int loadmenustuff();
 int pop(int w);
 int showingamemenu();
-int showplaceholder();
 int submarine_lights();
 int submarine_lights2(int x, int y);
 int submarine_lights3(float x, float y);
@@ -80,7 +79,7 @@ int champions();       // 111
 int manager();         // 103
 int newplayer();       // 105
 int delplayer();       // 106
-// bodies other modules supply; stand-ins close on a click until they do
+// bodies other modules supply
 int showinstructions();  // 447
 int showmapstage();      // 551
 int showminiintro();     // 445

@@ -80,16 +80,6 @@ int showingamemenu() {
     return 0;
 }
 
-// Pop-ups whose bodies are not there yet close on a click, Enter or Escape.
-int showplaceholder() {
-    if (ingamedir != 1 || ingame < 16) return 0;  // not the click that opened it
-    if (fireleft == 1 || enter == 1 || esc == 1) {
-        fireleft = 0;
-        ingamedir = 2;
-    }
-    return 0;
-}
-
 REG_INT(ingameshow);
 REG_INT(ingame);
 REG_INT(ingamedir);

@@ -26,6 +26,7 @@ struct Mood {
     uint32_t bottomGlow;  // a warm glow from below (0 none)
     uint64_t seed;
     int jellies = 0;            // glowing jellyfish drifting at the sides
+    int landmark = 0;           // the stage's focal landmark (0 none), kept off the middle
 };
 
 // The mood of stage 1..12.

@@ -6,7 +6,7 @@
 namespace databuild {
 
 // Board palette
-static const uint32_t kTile = 0x0c4660;      // deep sea glass
+static const uint32_t kTile = 0x08364a;      // deep sea glass
 static const uint32_t kRim = 0xbfe9e4;       // pale aqua rim
 static const uint32_t kRimDark = 0x0b3d52;
 
@@ -15,8 +15,8 @@ static const uint32_t kRimDark = 0x0b3d52;
 static void DrawTile(cairo_t* cr) {
     RoundedRect(cr, 0.5, 0.5, 47, 47, 7);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 48, 48);
-    AddStop(g, 0, kTile, 0.16, 0.88);
-    AddStop(g, 1, kTile, -0.30, 0.90);
+    AddStop(g, 0, kTile, 0.14, 0.93);
+    AddStop(g, 1, kTile, -0.30, 0.95);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);

@@ -4,9 +4,10 @@
 // Each sheet has 29 x 15 cells in the order of the game's glyph table. A
 // glyph's ink starts at the left edge of its window (cell left, or cell
 // left + 2 for the three big fonts), is condensed where needed so that it
-// spans about the font's advance, and is clipped to the window the game
-// shows (the glyph width + 3 px), so no outline or shadow leaks into a
-// neighbour's window.
+// spans about the font's advance (a hard-squeezed letter or digit may take a
+// few pixels more), and is clipped to the window the game shows (the glyph
+// width + 3 px), so no outline or shadow leaks into a neighbour's window.
+// Letters and digits keep the font's full height in every cell.
 #include <cairo-ft.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -103,6 +104,7 @@ struct GlyphBox {
     double x, top;            // window's top-left in the sheet
     double fillmax;           // widest fill allowed
     double slack;             // extra width a symbol may take (it is mostly followed by a blank)
+    double letterSlack = 0;   // extra width a hard-squeezed letter or digit may take
     double winw, winh;        // the window the game shows
     double baseline;
 };
@@ -129,13 +131,19 @@ void DrawGlyph(cairo_t* cr, const Face& primary, const Face& fallback, double si
     bool symbol = (c < 128 && !std::isalnum(int(c))) || (c >= 0xa0 && c < 0xc0) || c >= 0x2000 || c == 0xd7;
     double fillmax = b.fillmax;
     if (symbol) fillmax = std::max(fillmax, std::min(e.width * 0.8, b.fillmax + b.slack));
+    // A letter or digit that would be squeezed hard may reach a little into
+    // the next glyph's room, so it keeps the look of its neighbours.
+    else if (e.width * 0.8 > fillmax) fillmax = std::min(e.width * 0.8, fillmax + b.letterSlack);
     fillmax = std::min(fillmax, b.winw - st.ow - st.sd);
     double sx = std::min(1.0, std::max(0.2, fillmax) / e.width);
-    // Keep the ink (with outline and shadow) inside the cell's height.
+    // Keep the ink (with its outline) inside the cell's height. Letters and
+    // digits are never made shorter than their neighbours: only the shadow
+    // of a deep descender may be cut by the cell's edge.
     double sy = 1.0;
     if (symbol && sx < 0.75) sy = sx / 0.75;
     double above = -e.y_bearing, below = e.y_bearing + e.height;
-    double roomAbove = b.baseline - pad - 1, roomBelow = b.winh - b.baseline - pad - st.sd - 1;
+    double roomAbove = b.baseline - pad - 1;
+    double roomBelow = b.winh - b.baseline - pad - (symbol ? st.sd + 1 : 0.5);
     if (above * sy > roomAbove && above > 0) sy = std::min(sy, roomAbove / above);
     if (below * sy > roomBelow && below > 0) sy = std::min(sy, roomBelow / below);
     double inkw = e.width * sx;
@@ -208,6 +216,7 @@ void RenderSheet(const Context& ctx, const Sheet& sh) {
         double full = std::min<double>(Advance(sh.font, w), b.winw);
         b.fillmax = std::max(1.0, full + 1 - sh.st.ow - sh.st.sd);
         b.slack = (sh.font >= 4 && sh.font <= 6) ? 6 : 1;
+        b.letterSlack = (sh.font >= 4 && sh.font <= 6) ? 4 : 1;
         DrawGlyph(cr, primary, fallback, sh.size, uint32_t(c), b, sh.st);
     }
     cairo_font_options_destroy(fo);
@@ -233,8 +242,9 @@ constexpr Style kWarmBig{0xfff6b0, 0xf08a20, 0x3e1c06, 1.0, 3.0, 0x140800, 0.5, 
 constexpr Style kLightBig{0xffffff, 0x9fe8f0, 0x08304a, 1.0, 3.0, 0x01121c, 0.5, 2.0};
 // Big dark titles: navy with a sand halo.
 constexpr Style kDarkBig{0x24587a, 0x0c2538, 0xfff4d6, 0.9, 3.0, 0x000000, 0.0, 0.0};
-// Small dark text: navy, a faint halo only (small text stays crisp).
-constexpr Style kDarkSmall{0x163c58, 0x0a2233, 0xfff8e6, 0.55, 1.5, 0x000000, 0.0, 0.0};
+// Small light text: pale aqua-white with a thin deep-teal outline; the body
+// text of every dialog, drawn on the dark pop-up panels.
+constexpr Style kLightSmall{0xfbfeff, 0xd2eff4, 0x042636, 1.0, 1.6, 0x021820, 0.35, 1.0};
 
 // Sheet sizes follow the cell grids: 29 x 15 cells of 40 x 40 (1160 x 600),
 // 52 x 53 (1508 x 795) and 30 x 30 (870 x 450).
@@ -251,32 +261,38 @@ const Sheet kSheets[8] = {
     {"data/texts/font40b.png", 5, 52, 53, kDisplay, 40.0, 41.0, kLightBig},
     // font 6: dark titles
     {"data/texts/font40c.png", 6, 52, 53, kDisplay, 40.0, 41.0, kDarkBig},
-    // font 7: small dark text of dialogs and instruction pages
-    {"data/texts/font26d.png", 7, 40, 40, kRounded, 16.0, 27.0, kDarkSmall},
-    // font 8: tiny dark labels
-    {"data/texts/font17.png", 8, 30, 30, kRounded, 12.0, 20.0, kDarkSmall},
+    // font 7: small light text of dialogs and instruction pages
+    {"data/texts/font26d.png", 7, 40, 40, kRounded, 16.0, 27.0, kLightSmall},
+    // font 8: tiny light labels of dialogs
+    {"data/texts/font17.png", 8, 30, 30, kRounded, 12.0, 20.0, kLightSmall},
 };
 
 // The digit strip: 12 cells of 16 x 30 (192 x 30): digits 0-9, the thousands
-// separator (a low dot) and the colon. Each digit's ink starts at its cell's
-// left edge and is at most 9 px wide (digits stand 8-10 px apart); the
-// separator and the colon about 4 px.
+// separator (a low dot) and the colon. Digits stand 10 px apart (8 in the
+// narrow mode of point counts), and a separator or colon sits 8 px after the
+// digit before it and 8 px before the next one. So each digit's ink starts at
+// its cell's left edge and is 8 px wide (outline included), and the dot and
+// the colon are centred 4.25 px into their cell: the gaps on both sides match
+// and a time reads "00:01:12", a count "12.345", as one piece.
 void RenderDigits(const Context& ctx) {
     Face primary = OpenFace(kRounded);
     Face fallback = OpenFace(kFallback);
     cairo_surface_t* s = NewSurface(192, 30);
     cairo_t* cr = cairo_create(s);
     Style st{0xffffff, 0xbdf0f5, 0x06394a, 1.0, 2.0, 0x021820, 0.0, 0.0};
+    const double kDigitFill = 6.0, kMarkFill = 2.0, kMarkCentre = 4.25;
     for (int k = 0; k < 12; k++) {
         GlyphBox b;
-        b.x = 16 * k;
+        bool digit = k < 10;
+        double left = digit ? 0.0 : kMarkCentre - st.ow / 2 - kMarkFill / 2;
+        b.x = 16 * k + left;
         b.top = 0;
-        b.winw = 16;
+        b.winw = 16 - left;
         b.winh = 30;
         b.baseline = 23;
-        b.fillmax = k < 10 ? 7.0 : 2.0;
+        b.fillmax = digit ? kDigitFill : kMarkFill;
         b.slack = 0;
-        uint32_t c = k < 10 ? uint32_t('0' + k) : (k == 10 ? uint32_t('.') : uint32_t(':'));
+        uint32_t c = digit ? uint32_t('0' + k) : (k == 10 ? uint32_t('.') : uint32_t(':'));
         DrawGlyph(cr, primary, fallback, 20.0, c, b, st);
     }
     cairo_destroy(cr);

@@ -7,6 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +93,43 @@ inline void StarPath(cairo_t* cr, double cx, double cy, int points, double r1, d
         else cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
+}
+
+// The marking of pearl colour n (1..4), shared by the pearl, its power-up's
+// holder and its creature, so the pairing reads without colour:
+//   1 a heart, 2 a five-pointed star, 3 a triangle, 4 a crescent.
+// Centred at (cx, cy), about 2r across; a light inlay with a dark rim.
+inline void PearlMarkPath(cairo_t* cr, int n, double cx, double cy, double r) {
+    cairo_new_path(cr);
+    if (n == 1) {
+        cairo_move_to(cr, cx, cy + r * 0.95);
+        cairo_curve_to(cr, cx - r * 1.25, cy + r * 0.05, cx - r * 0.95, cy - r * 1.15, cx, cy - r * 0.45);
+        cairo_curve_to(cr, cx + r * 0.95, cy - r * 1.15, cx + r * 1.25, cy + r * 0.05, cx, cy + r * 0.95);
+        cairo_close_path(cr);
+    } else if (n == 2) {
+        StarPath(cr, cx, cy + r * 0.08, 5, r * 1.05, r * 0.45, -M_PI / 2);
+    } else if (n == 3) {
+        cairo_move_to(cr, cx, cy - r);
+        cairo_line_to(cr, cx + r * 0.98, cy + r * 0.72);
+        cairo_line_to(cr, cx - r * 0.98, cy + r * 0.72);
+        cairo_close_path(cr);
+    } else {
+        cairo_arc(cr, cx, cy, r, 0.25 * M_PI, 1.75 * M_PI);
+        cairo_arc_negative(cr, cx + r * 0.55, cy - r * 0.05, r * 0.78, 1.62 * M_PI, 0.38 * M_PI);
+        cairo_close_path(cr);
+    }
+}
+
+inline void PearlMark(cairo_t* cr, int n, double cx, double cy, double r, uint32_t colour, double alpha = 1.0) {
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    PearlMarkPath(cr, n, cx, cy, r);
+    SetRGBMix(cr, colour, -0.65, alpha);
+    cairo_set_line_width(cr, std::max(1.2, r * 0.32));
+    cairo_stroke_preserve(cr);
+    SetRGBMix(cr, colour, 0.85, alpha);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 // A rounded panel of the interface: deep sea-blue glass with a light rim.

@@ -36,36 +36,80 @@ static void Item1(cairo_t* cr) {
     }
 }
 
-// 11: variant of kind 1, a round crab with two claws
+// 11: variant of kind 1, a crab seen from the front: a wide shell, two
+// raised pincers, three legs a side and eyes on stalks
 static void Item11(cairo_t* cr) {
-    auto p = [](cairo_t* c) {
-        cairo_new_path(c);
-        cairo_save(c);
-        cairo_translate(c, C, C + 4);
-        cairo_scale(c, 14, 11);
-        cairo_arc(c, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(c);
-        cairo_new_sub_path(c);
-        cairo_arc(c, C - 13, C - 9, 6.5, 0, 2 * M_PI);
-        cairo_new_sub_path(c);
-        cairo_arc(c, C + 13, C - 9, 6.5, 0, 2 * M_PI);
-    };
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    Glossy(cr, p, 0xe0483c, C, C, 18);
-    // claw notches and eyes
+    const uint32_t red = 0xff6c50;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // legs, behind the shell
+    for (int s = -1; s <= 1; s += 2)
+        for (int k = 0; k < 3; k++) {
+            double y = C + 6 + k * 3.5;
+            cairo_move_to(cr, C + s * 10, y);
+            cairo_line_to(cr, C + s * (17 + k), y - 2 + k);
+            cairo_line_to(cr, C + s * (20.5 - k * 0.5), y + 6 + k);
+            SetRGBMix(cr, red, -0.6);
+            cairo_set_line_width(cr, 3.4);
+            cairo_stroke_preserve(cr);
+            SetRGBMix(cr, red, 0.05);
+            cairo_set_line_width(cr, 1.8);
+            cairo_stroke(cr);
+        }
+    // arms up to the pincers
     for (int s = -1; s <= 1; s += 2) {
-        cairo_move_to(cr, C + s * 13, C - 9);
-        cairo_line_to(cr, C + s * 17, C - 15);
-        cairo_set_line_width(cr, 2.2);
-        cairo_set_source_rgba(cr, 0.35, 0.05, 0.05, 1);
+        cairo_move_to(cr, C + s * 8, C + 3);
+        cairo_curve_to(cr, C + s * 14, C + 1, C + s * 15, C - 4, C + s * 14, C - 8);
+        SetRGBMix(cr, red, -0.6);
+        cairo_set_line_width(cr, 4.2);
+        cairo_stroke_preserve(cr);
+        SetRGBMix(cr, red, 0.05);
+        cairo_set_line_width(cr, 2.4);
         cairo_stroke(cr);
-        cairo_arc(cr, C + s * 4.5, C - 1, 2.6, 0, 2 * M_PI);
+    }
+    // the pincers: a round claw with a V cut out at the top
+    for (int s = -1; s <= 1; s += 2) {
+        double px = C + s * 13.5, py = C - 12;
+        auto claw = [px, py, s](cairo_t* c) {
+            cairo_new_path(c);
+            double open = 0.55;
+            double a0 = -M_PI / 2 + s * 0.25 + open, a1 = -M_PI / 2 + s * 0.25 - open + 2 * M_PI;
+            cairo_move_to(c, px, py + 1);
+            cairo_arc(c, px, py, 7.5, a0, a1);
+            cairo_close_path(c);
+        };
+        Glossy(cr, claw, red, px, py, 7.5, 1.5, 0.5);
+    }
+    // the shell
+    auto shell = [](cairo_t* c) {
+        cairo_new_path(c);
+        cairo_move_to(c, C - 15, C + 6);
+        cairo_curve_to(c, C - 15, C - 5, C + 15, C - 5, C + 15, C + 6);
+        cairo_curve_to(c, C + 12, C + 15, C - 12, C + 15, C - 15, C + 6);
+        cairo_close_path(c);
+    };
+    Glossy(cr, shell, red, C, C + 5, 15);
+    // eyes on stalks
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_move_to(cr, C + s * 3.5, C);
+        cairo_line_to(cr, C + s * 4.5, C - 6);
+        SetRGBMix(cr, red, -0.5);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        cairo_arc(cr, C + s * 4.5, C - 7, 2.8, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
-        cairo_fill(cr);
-        cairo_arc(cr, C + s * 4.5, C - 0.5, 1.3, 0, 2 * M_PI);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0.25, 0.05, 0.05, 1);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_arc(cr, C + s * 4.5, C - 6.5, 1.3, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 0.1, 0.05, 0.05, 1);
         cairo_fill(cr);
     }
+    // a smile
+    cairo_arc(cr, C, C + 5, 4, 0.2 * M_PI, 0.8 * M_PI);
+    cairo_set_source_rgba(cr, 0.35, 0.05, 0.05, 0.9);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
 }
 
 // 2: a scallop shell (a fan with ribs)
@@ -161,7 +205,7 @@ static void Item4(cairo_t* cr) {
         cairo_close_path(c);
     };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    Glossy(cr, p, 0x2f6fe0, C, C, 19);
+    Glossy(cr, p, 0x3d8af5, C, C, 19);
     cairo_move_to(cr, C - 16, C);
     cairo_line_to(cr, C + 16, C);
     cairo_move_to(cr, C, C - 20);
@@ -185,7 +229,7 @@ static void Item5(cairo_t* cr) {
         cairo_close_path(c);
     };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    Glossy(cr, p, 0x9a45d6, C, C, 19);
+    Glossy(cr, p, 0xa456e4, C, C, 19);
     cairo_new_path(cr);
     for (int k = 0; k < 6; k++) {
         double a = M_PI / 6 + M_PI * k / 3;
@@ -204,15 +248,15 @@ static void Item15(cairo_t* cr) {
     StarPath(cr, C, C, 14, 20, 13, 0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 1.4);
-    SetRGBA(cr, 0x4d1670);
+    SetRGBA(cr, 0x6a2a98);
     cairo_stroke_preserve(cr);
-    SetRGBA(cr, 0x8a3cc9);
+    SetRGBA(cr, 0xc084f6);
     cairo_fill(cr);
     auto body = [](cairo_t* c) {
         cairo_new_path(c);
         cairo_arc(c, C, C, 13, 0, 2 * M_PI);
     };
-    Glossy(cr, body, 0xa24fe0, C, C, 13);
+    Glossy(cr, body, 0xc27cf8, C, C, 13);
 }
 
 // 7: a grey stone with cracks
@@ -226,7 +270,7 @@ static void Item7(cairo_t* cr) {
         cairo_curve_to(c, C - 22, C + 3, C - 20, C - 3, C - 16, C - 8);
         cairo_close_path(c);
     };
-    Glossy(cr, p, 0x8e9aa3, C, C, 20, 1.8, 0.35);
+    Glossy(cr, p, 0xb4b8b4, C, C, 20, 1.8, 0.35);
     cairo_move_to(cr, C - 6, C - 17);
     cairo_line_to(cr, C - 2, C - 6);
     cairo_line_to(cr, C - 8, C + 2);
@@ -244,7 +288,7 @@ static void Item10(cairo_t* cr) {
         cairo_new_path(c);
         cairo_arc(c, C - 1, C + 3, 16, 0, 2 * M_PI);
     };
-    Glossy(cr, body, 0x2a3550, C - 1, C + 3, 16, 1.8, 0.6);
+    Glossy(cr, body, 0x5f7ab4, C - 1, C + 3, 16, 1.8, 0.7);
     RoundedRect(cr, C + 4, C - 15, 9, 7, 2);
     cairo_set_source_rgba(cr, 0.55, 0.58, 0.62, 1);
     cairo_fill(cr);
@@ -267,7 +311,7 @@ static void Item18(cairo_t* cr) {
         cairo_new_path(c);
         cairo_arc(c, C, C, 20, 0, 2 * M_PI);
     };
-    Glossy(cr, p, 0xb07a2e, C, C, 20, 1.8, 0.45);
+    Glossy(cr, p, 0xcc9444, C, C, 20, 1.8, 0.45);
     cairo_arc(cr, C, C, 13, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 0.25, 0.15, 0.05, 0.85);
     cairo_set_line_width(cr, 2);
@@ -292,8 +336,9 @@ static void Item18(cairo_t* cr) {
 }
 
 // pearl1..4.png, 50 x 50 (drawn at 0.8 on the board): glossy pearls in the
-// colours of the four power-ups: rose, gold, aqua, lilac.
-static const uint32_t kPearl[5] = {0, 0xf08fb4, 0xf2c44a, 0x3fd0c8, 0xa88cf0};
+// colours of the four power-ups: rose, gold, aqua, lilac, each with the
+// marking its power-up wears too.
+static const uint32_t kPearl[5] = {0, 0xf08fb4, 0xf2c44a, 0x3fd0c8, 0xb4a0fa};
 static void Pearl(cairo_t* cr, int c) {
     cairo_arc(cr, 25, 25, 23, 0, 2 * M_PI);
     cairo_pattern_t* halo = cairo_pattern_create_radial(25, 25, 15, 25, 25, 24);
@@ -307,9 +352,7 @@ static void Pearl(cairo_t* cr, int c) {
         cairo_arc(cc, 25, 25, 20, 0, 2 * M_PI);
     };
     Glossy(cr, p, kPearl[c], 25, 25, 20, 1.5, 0.8);
-    cairo_arc(cr, 18, 17, 4, 0, 2 * M_PI);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-    cairo_fill(cr);
+    PearlMark(cr, c, 25, 26.5, 9.5, kPearl[c]);
 }
 
 BUILD_STEP("gamepics_items") {

@@ -45,6 +45,9 @@ static void Eyes(cairo_t* cr, double cx, double cy, double s, int open) {
 // Where the eyes of creature p sit, relative to its centre, at scale s.
 static double EyeY(int p) { return p == 3 ? -4 : (p == 4 ? -6 : -3); }
 
+// Where the marking sits on creature p, below its eyes.
+static double MarkY(int p) { return p == 3 ? 14 : (p == 4 ? 5.5 : (p == 2 ? 10 : 8)); }
+
 // Creature p centred at (cx, cy), scale s; phase (degrees) moves arms and
 // fins; eyes as Eyes().
 static void Creature(cairo_t* cr, int p, double cx, double cy, double s, double phase, int eyes) {
@@ -89,10 +92,6 @@ static void Creature(cairo_t* cr, int p, double cx, double cy, double s, double 
             cairo_arc(c, cx, cy, 18 * s, 0, 2 * M_PI);
         };
         Glossy(cr, body, col, cx, cy, 18 * s);
-        cairo_arc(cr, cx, cy + 9 * s, 3 * s, 0, M_PI);
-        cairo_set_source_rgba(cr, 0.4, 0.15, 0.05, 1);
-        cairo_set_line_width(cr, 1.5 * s);
-        cairo_stroke(cr);
     } else if (p == 3) {  // turtle: flippers, head, patterned shell
         for (int side = -1; side <= 1; side += 2) {
             for (int fb = -1; fb <= 1; fb += 2) {
@@ -155,6 +154,8 @@ static void Creature(cairo_t* cr, int p, double cx, double cy, double s, double 
         Glossy(cr, bell, col, cx, cy - 6 * s, 18 * s);
     }
     Eyes(cr, cx, cy + EyeY(p) * s, s, eyes);
+    // the marking of the creature's pearl colour, on its front
+    PearlMark(cr, p, cx, cy + MarkY(p) * s, 4.8 * s, col);
     if (eyes != 0) {
         // rosy cheeks
         for (int side = -1; side <= 1; side += 2) {
@@ -170,9 +171,9 @@ static void Creature(cairo_t* cr, int p, double cx, double cy, double s, double 
 static const double kHolderScale = 1.35;
 
 // The holder: a round shell cradle, 104 x 112, the creature's centre at
-// (52, 50). lit: glowing rim and the creature awake; otherwise dark and
-// asleep.
-static void Holder(cairo_t* cr, int p, bool lit) {
+// (52, 50). lit: glowing rim and the creature awake (eyes as Eyes(), open
+// unless told); otherwise dark and asleep.
+static void Holder(cairo_t* cr, int p, bool lit, int eyes = 1) {
     uint32_t col = kCreature[p];
     if (lit) {
         cairo_pattern_t* g = cairo_pattern_create_radial(52, 54, 10, 52, 54, 52);
@@ -191,7 +192,7 @@ static void Holder(cairo_t* cr, int p, bool lit) {
     if (lit) SetRGBMix(cr, col, 0.3);
     else cairo_set_source_rgba(cr, 0.35, 0.45, 0.5, 0.9);
     cairo_stroke(cr);
-    Creature(cr, p, 52, 48, kHolderScale, 30, lit ? 1 : 0);
+    Creature(cr, p, 52, 48, kHolderScale, 30, lit ? eyes : 0);
     if (!lit) {
         cairo_arc(cr, 52, 54, 41, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 0.02, 0.08, 0.14, 0.55);
@@ -224,6 +225,8 @@ static void Holder(cairo_t* cr, int p, bool lit) {
     cairo_set_line_width(cr, 1.5);
     cairo_set_source_rgba(cr, 0.05, 0.12, 0.2, 0.9);
     cairo_stroke(cr);
+    // the pearl colour's marking on the lip, in the same place lit or dark
+    PearlMark(cr, p, 52, 93, 8, col, lit ? 1.0 : 0.8);
 }
 
 // pushell: the scallop fan behind a holder, 136 x 96, drawn 12 px lower.
@@ -260,12 +263,11 @@ BUILD_STEP("gamepics_pu") {
             cairo_pattern_destroy(g);
         });
         SavePicture(ctx, 136, 96, "data/pu/pushell" + ps + ".png", [p](cairo_t* cr) { ShellFan(cr, p); });
-        // eyes over the charged holder's creature (same frame as the holder)
+        // the charged holder's blink: drawn instead of the lit holder, so each
+        // is the whole lit holder, eyes half shut (1) and shut (2)
         for (int k = 1; k <= 2; k++)
-            SavePicture(ctx, 104, 112, "data/pu/pu" + ps + "eyes" + std::to_string(k) + ".png", [p, k](cairo_t* cr) {
-                double cy = 48 + (p == 3 ? -6 * kHolderScale : 0) + EyeY(p) * kHolderScale;
-                Eyes(cr, 52, cy, kHolderScale, k == 1 ? 1 : 2);
-            });
+            SavePicture(ctx, 104, 112, "data/pu/pu" + ps + "eyes" + std::to_string(k) + ".png",
+                        [p, k](cairo_t* cr) { Holder(cr, p, true, k == 1 ? 2 : 0); });
         // firing frames, 100 x 100: the creature swells and sways
         int moves = (p == 1 || p == 3) ? 7 : 6;
         for (int f = 1; f <= moves; f++)

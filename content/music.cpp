@@ -12,7 +12,9 @@
 //   bars N               length of the loop in bars
 //   reverb WET ROOM      amount and room size of the reverb
 //   chords C1 C2:2 ...   chord per bar (or per :beats); repeats to fill
-//   part INSTR [vol V] [pan P] [octave O] [hold]
+//   part INSTR [vol V] [pan P] [octave O] [hold] [bars FIRST LAST]
+//                        (bars: the part plays only in bars FIRST..LAST,
+//                        its pattern or notes starting again at FIRST)
 //   pattern T ...        chord tones (1 = root, 2 = next tone up, ...;
 //                        '+' joins tones; r a rest), :beats sticks
 //   notes N ...          note names (C4, F#5, Bb3; '+' joins; r a rest),
@@ -49,6 +51,7 @@ struct Part {
     int octave = 4;
     bool hold = false;
     bool pattern = false;
+    int firstBar = 0, lastBar = 0;  // 0: the whole loop
     std::vector<Event> events;
 };
 
@@ -185,6 +188,7 @@ Tune ParseTune(const std::string& path) {
                 else if (k == "pan") in >> cur->pan;
                 else if (k == "octave") in >> cur->octave;
                 else if (k == "hold") cur->hold = true;
+                else if (k == "bars") in >> cur->firstBar >> cur->lastBar;
                 else Fail(t, "unknown part setting " + k);
             }
         } else if (key == "pattern" || key == "notes") {
@@ -217,23 +221,39 @@ int ChordTone(const Chord& c, int octave, int k) {
 }
 
 // One note of an instrument: `len` seconds held.
-void Play(Track& out, const std::string& instr, double at, int midi, double len, double level) {
+void Play(Track& out, const std::string& instr, double at, int midi, double len, double level, uint32_t seed) {
     static const std::vector<Partial> marimba = {{1, 1, 0.5}, {3.93, 0.3, 0.07}, {9.2, 0.08, 0.02}};
     static const std::vector<Partial> bell = {{1, 1, 0.9}, {2.32, 0.35, 0.45}, {4.25, 0.15, 0.2}, {6.63, 0.06, 0.1}};
     static const std::vector<Partial> kalimba = {{1, 1, 0.45}, {5.4, 0.2, 0.04}, {2.0, 0.08, 0.2}};
     static const std::vector<Partial> bass = {{1, 1, 1.2}, {2, 0.35, 0.5}, {3, 0.08, 0.25}};
     static const std::vector<Partial> flute = {{1, 1, 0}, {2, 0.18, 0}, {3, 0.05, 0}};
     static const std::vector<Partial> pad = {{1, 1, 0}, {2, 0.4, 0}, {3, 0.18, 0}, {4, 0.08, 0}};
+    // bright voices: the glockenspiel's high, inharmonic partials, a harp-like
+    // pluck rich in harmonics, a celesta, and a reed-like lead
+    static const std::vector<Partial> glock = {{1, 1, 1.0}, {2.76, 0.6, 0.5}, {5.40, 0.45, 0.3}, {8.93, 0.3, 0.15}};
+    static const std::vector<Partial> pluck = {{1, 1, 0.7},    {2, 0.55, 0.45}, {3, 0.4, 0.3},   {4, 0.32, 0.22},
+                                               {5, 0.26, 0.16}, {6, 0.2, 0.12},  {8, 0.14, 0.08}, {10, 0.1, 0.05}};
+    static const std::vector<Partial> celesta = {{1, 1, 0.8}, {2, 0.3, 0.4}, {4, 0.35, 0.25}, {7, 0.22, 0.12}, {11, 0.1, 0.06}};
+    static const std::vector<Partial> reed = {{1, 1, 0}, {2, 0.5, 0}, {3, 0.35, 0}, {4, 0.22, 0}, {5, 0.15, 0}, {6, 0.1, 0}};
     double hz = NoteHz(midi);
     if (instr == "marimba") AddTone(out, at, hz, level, marimba, 0.003, -1, 0);
     else if (instr == "bell") AddTone(out, at, hz, level, bell, 0.004, -1, 0);
     else if (instr == "kalimba") AddTone(out, at, hz, level, kalimba, 0.003, -1, 0);
+    else if (instr == "glock") AddTone(out, at, hz, level, glock, 0.002, -1, 0);
+    else if (instr == "pluck") AddTone(out, at, hz, level, pluck, 0.002, -1, 0);
+    else if (instr == "celesta") AddTone(out, at, hz, level, celesta, 0.002, -1, 0);
     else if (instr == "bass") AddTone(out, at, hz, level, bass, 0.012, len, 0.12);
-    else if (instr == "flute") AddTone(out, at, hz, level, flute, 0.07, len, 0.18, 0.12);
+    else if (instr == "flute") {
+        AddTone(out, at, hz, level, flute, 0.07, len, 0.18, 0.12);
+        AddHiss(out, at, std::min(len, 0.25), level * 0.12, 0.02, 0.08, seed);  // breath
+    } else if (instr == "reed") AddTone(out, at, hz, level, reed, 0.03, len, 0.12, 0.08);
     else if (instr == "pad") {
         // two voices a little apart in pitch for a soft chorus
         AddTone(out, at, hz * 1.003, level * 0.5, pad, 0.5, len, 0.9);
         AddTone(out, at, hz * 0.997, level * 0.5, pad, 0.5, len, 0.9);
+    } else if (instr == "shaker") {
+        // a short shake of sand; the note sets nothing but the level
+        AddHiss(out, at, 0.12, level, 0.004, 0.035, seed);
     } else {
         std::fprintf(stderr, "databuild: unknown instrument %s\n", instr.c_str());
         std::exit(1);
@@ -243,23 +263,28 @@ void Play(Track& out, const std::string& instr, double at, int midi, double len,
 void RenderPart(const Tune& t, const Part& p, size_t partNo, double loopBeats, Track& out) {
     double spb = 60.0 / t.tempo;
     Rng rng(1000 + partNo);
+    uint32_t notes = 0;
     auto voice = [&](double beat, double beats, int midi) {
         bool downbeat = std::fmod(beat, t.beatsPerBar) < 1e-6;
         double level = p.vol * (downbeat ? 1.1 : 1.0) * rng.range(0.9, 1.0);
-        Play(out, p.instr, beat * spb, midi, beats * spb * 0.92, level);
+        Play(out, p.instr, beat * spb, midi, beats * spb * 0.92, level, uint32_t(partNo * 100003 + notes++));
     };
+    // the bars the part plays in
+    double from = p.firstBar > 0 ? (p.firstBar - 1) * t.beatsPerBar : 0;
+    double to = p.lastBar > 0 ? std::min(loopBeats, p.lastBar * t.beatsPerBar) : loopBeats;
     if (p.hold) {
         double beat = 0;
-        while (beat < loopBeats - 1e-9) {
+        while (beat < to - 1e-9) {
             const Chord& c = ChordAt(t, beat);
-            for (size_t k = 1; k <= c.intervals.size(); k++) voice(beat, c.beats, ChordTone(c, p.octave, int(k)));
+            if (beat >= from - 1e-9)
+                for (size_t k = 1; k <= c.intervals.size(); k++) voice(beat, c.beats, ChordTone(c, p.octave, int(k)));
             beat += c.beats;
         }
         return;
     }
     if (p.events.empty()) return;
-    double beat = 0;
-    for (size_t i = 0; beat < loopBeats - 1e-9; i = (i + 1) % p.events.size()) {
+    double beat = from;
+    for (size_t i = 0; beat < to - 1e-9; i = (i + 1) % p.events.size()) {
         const Event& e = p.events[i];
         if (!e.rest) {
             for (int v : e.tones) voice(beat, e.beats, p.pattern ? ChordTone(ChordAt(t, beat), p.octave, v) : v);
@@ -290,6 +315,18 @@ void RenderTune(const Context& ctx, const Tune& t) {
         }
     }
     LoopReverb(left, right, t.wet, t.room);
+    // a gentle lift of the treble (about +4 dB above 3 kHz) for sparkle;
+    // the filter runs over the loop twice so its start matches its end
+    for (Track* ch : {&left, &right}) {
+        const double k = 1.0 - std::exp(-2.0 * 3.14159265358979 * 3000.0 / kRate);
+        double low = 0;
+        for (size_t k2 = 0; k2 < n; k2++) low += k * ((*ch)[k2] - low);
+        for (size_t k2 = 0; k2 < n; k2++) {
+            double x = (*ch)[k2];
+            low += k * (x - low);
+            (*ch)[k2] = float(x + 0.6 * (x - low));
+        }
+    }
     Track mid(n);
     for (size_t k = 0; k < n; k++) mid[k] = 0.5f * (left[k] + right[k]);
     double peak = 0;

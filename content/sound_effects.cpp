@@ -121,9 +121,13 @@ const std::vector<Effect>& Effects() {
              Marimba(t, 0, E5, 0.5);
              Marimba(t, 0, G5, 0.5);
          }},
-        {"puready.ogg", 0.45, [](Track& t) {
-             Glass(t, 0, G5, 0.6, 0.6);
-             Glass(t, 0.1, D6, 0.6, 0.7);
+        // items removed (with turnup and blubber), a picture tile locking in
+        // place: heard very often, so a short, soft marimba tock with a
+        // little wooden click, never an alert
+        {"puready.ogg", 0.22, [](Track& t) {
+             Marimba(t, 0, C5, 1, 0.3);
+             Marimba(t, 0.004, G5, 0.35, 0.25);
+             Wood(t, 0, 900, 0.25);
          }},
         {"enterping.ogg", 0.6, [](Track& t) {
              Glass(t, 0, E6, 0.7, 0.8);

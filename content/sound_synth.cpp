@@ -121,6 +121,26 @@ void AddNoise(Track& out, double t0, double len, double level, double c0, double
     }
 }
 
+void AddHiss(Track& out, double t0, double len, double level, double attack, double decay, uint32_t seed) {
+    size_t start = size_t(std::max(0.0, t0) * kRate);
+    size_t n = size_t(len * kRate);
+    Grow(out, start + n);
+    Rng rng(seed);
+    const double k = 1.0 - std::exp(-2.0 * std::numbers::pi * 3000.0 / kRate);
+    double low1 = 0, low2 = 0;
+    attack = std::max(attack, 0.001);
+    for (size_t i = 0; i < n; i++) {
+        double t = double(i) / kRate;
+        double x = rng.uniform() * 2.0 - 1.0;
+        low1 += k * (x - low1);
+        low2 += k * (low1 - low2);
+        double a = t < attack ? t / attack : 1.0;
+        double e = decay > 0 ? std::exp(-t / decay) : 1.0;
+        double tail = t > len - 0.005 ? std::max(0.0, (len - t) / 0.005) : 1.0;
+        out[start + i] += float(level * a * e * tail * (x - low2));
+    }
+}
+
 void LowPass(Track& t, double hz) {
     double a = 1.0 - std::exp(-2.0 * std::numbers::pi * hz / kRate);
     double y = 0;

@@ -45,6 +45,10 @@ void AddBubble(Track& out, double t0, double hz, double level);
 void AddNoise(Track& out, double t0, double len, double level, double c0, double c1, double attack,
               double decay, uint32_t seed, double resonance = 0.2);
 
+// A soft hiss above about 3 kHz (a shaker, the breath of a flute): white
+// noise high-passed, attack then exponential decay. Deterministic for a seed.
+void AddHiss(Track& out, double t0, double len, double level, double attack, double decay, uint32_t seed);
+
 // Gentle one-pole low-pass over a whole track.
 void LowPass(Track& t, double hz);
 

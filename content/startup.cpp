@@ -58,13 +58,23 @@ static void Bubble(cairo_t* cr, double x, double y, double r, double a) {
 static void DrawLogo(cairo_t* cr) {
     // the big bubble behind the lettering
     Bubble(cr, 280, 150, 138, 1.0);
-    // the wave band across the bubble
+    // the wave band across the bubble: a ribbon with rounded ends, its
+    // outline along the two wavy edges only
+    auto top = [](double x) { return 186 + 14 * std::sin((x - 40) / 40.0); };
+    auto bottom = [](double x) { return 226 + 10 * std::sin((x - 40) / 34.0 + 1.2); };
+    auto band = [&](cairo_t* c) {
+        cairo_new_path(c);
+        cairo_move_to(c, 48, top(48));
+        for (int x = 56; x <= 512; x += 8) cairo_line_to(c, x, top(x));
+        double ry = (bottom(512) - top(512)) / 2;
+        cairo_curve_to(c, 520 + ry * 0.5, top(512), 520 + ry * 0.5, bottom(512), 512, bottom(512));
+        for (int x = 504; x >= 48; x -= 8) cairo_line_to(c, x, bottom(x));
+        double ly = (bottom(48) - top(48)) / 2;
+        cairo_curve_to(c, 40 - ly * 0.5, bottom(48), 40 - ly * 0.5, top(48), 48, top(48));
+        cairo_close_path(c);
+    };
     cairo_save(cr);
-    cairo_move_to(cr, 40, 190);
-    for (int x = 40; x <= 520; x += 8) cairo_line_to(cr, x, 186 + 14 * std::sin((x - 40) / 40.0));
-    cairo_line_to(cr, 520, 236);
-    for (int x = 520; x >= 40; x -= 8) cairo_line_to(cr, x, 226 + 10 * std::sin((x - 40) / 34.0 + 1.2));
-    cairo_close_path(cr);
+    band(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 170, 0, 240);
     cairo_pattern_add_color_stop_rgba(g, 0, 0.35, 0.92, 0.95, 0.95);
     cairo_pattern_add_color_stop_rgba(g, 1, 0.06, 0.50, 0.70, 0.95);
@@ -73,14 +83,23 @@ static void DrawLogo(cairo_t* cr) {
     cairo_pattern_destroy(g);
     cairo_set_source_rgba(cr, 0.03, 0.27, 0.40, 0.9);
     cairo_set_line_width(cr, 3);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
-    // foam on the crest
+    // foam on the crest, following the top edge and fading at both ends
+    band(cr);
+    cairo_clip(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, 60, 186 + 14 * std::sin(20 / 40.0));
-    for (int x = 60; x <= 500; x += 8) cairo_line_to(cr, x, 190 + 14 * std::sin((x - 40) / 40.0));
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    cairo_move_to(cr, 64, top(64) + 4);
+    for (int x = 72; x <= 496; x += 8) cairo_line_to(cr, x, top(x) + 4);
+    cairo_pattern_t* foam = cairo_pattern_create_linear(56, 0, 504, 0);
+    cairo_pattern_add_color_stop_rgba(foam, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(foam, 0.12, 1, 1, 1, 0.7);
+    cairo_pattern_add_color_stop_rgba(foam, 0.88, 1, 1, 1, 0.7);
+    cairo_pattern_add_color_stop_rgba(foam, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, foam);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    cairo_pattern_destroy(foam);
     cairo_restore(cr);
     // small bubbles rising on the right
     Bubble(cr, 470, 70, 16, 1.0);
@@ -218,9 +237,11 @@ BUILD_STEP("startup_logo") {
 // up to x 960, so it is 896 wide (x 64..960); the empty bar frames it and the
 // backing lies under both and the caption.
 BUILD_STEP("startup_loadbar") {
-    // backing: 1000 x 96, centred 20 px above the bar
+    // backing: 1000 x 96, drawn centred 20 px above the bar; at rest (bar at
+    // 743) it spans y 678..774 of the frame, so the panel ends 8 px above the
+    // picture's bottom (at y 766) and shows whole, rim and corners.
     SavePicture(ctx, 1000, 96, "data/ui/loaduidown.png", [](cairo_t* cr) {
-        RoundedRect(cr, 4, 4, 992, 120, 30);
+        RoundedRect(cr, 4, 3, 992, 85, 26);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 96);
         cairo_pattern_add_color_stop_rgba(g, 0, 0.10, 0.42, 0.55, 0.80);
         cairo_pattern_add_color_stop_rgba(g, 1, 0.02, 0.16, 0.26, 0.90);
@@ -233,22 +254,24 @@ BUILD_STEP("startup_loadbar") {
         // a row of small bubbles along the top rim
         for (int i = 0; i < 12; i++) Bubble(cr, 60 + i * 80, 14, 4 + (i % 3), 0.8);
     });
-    // empty bar: 916 x 44, a glass tube whose inside (896 x 32) matches the filling
+    // empty bar: 916 x 44, drawn centred at y 746; a glass tube (outline
+    // y 1..37 of the picture) whose inside (896 x 28) matches the filling,
+    // clear of the backing's bottom rim
     SavePicture(ctx, 916, 44, "data/ui/loadbar.png", [](cairo_t* cr) {
-        RoundedRect(cr, 2, 2, 912, 40, 20);
+        RoundedRect(cr, 2, 1.5, 912, 36, 18);
         cairo_set_source_rgba(cr, 0.02, 0.14, 0.22, 0.95);
         cairo_fill_preserve(cr);
         cairo_set_source_rgba(cr, 0.80, 0.97, 1.0, 0.9);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        RoundedRect(cr, 10, 6, 896, 32, 16);
+        RoundedRect(cr, 10, 5.5, 896, 28, 14);
         cairo_set_source_rgba(cr, 0.05, 0.25, 0.36, 1.0);
         cairo_fill(cr);
     });
-    // filling: 896 x 32 inside a 916 x 44 picture, so it lines up with the empty bar
+    // filling: 896 x 28 inside a 916 x 44 picture, so it lines up with the empty bar
     SavePicture(ctx, 916, 44, "data/ui/loadfill.png", [](cairo_t* cr) {
-        RoundedRect(cr, 10, 6, 896, 32, 16);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 6, 0, 38);
+        RoundedRect(cr, 10, 5.5, 896, 28, 14);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 5.5, 0, 33.5);
         cairo_pattern_add_color_stop_rgb(g, 0, 0.70, 1.0, 0.95);
         cairo_pattern_add_color_stop_rgb(g, 0.5, 0.15, 0.80, 0.85);
         cairo_pattern_add_color_stop_rgb(g, 1, 0.05, 0.50, 0.68);
@@ -256,11 +279,11 @@ BUILD_STEP("startup_loadbar") {
         cairo_fill(cr);
         cairo_pattern_destroy(g);
         // gloss stripe and a few bubbles inside the liquid
-        RoundedRect(cr, 22, 10, 872, 8, 4);
+        RoundedRect(cr, 22, 9, 872, 7, 3.5);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
         cairo_fill(cr);
         Rng rng(55);
-        for (int i = 0; i < 40; i++) Bubble(cr, rng.range(24, 892), rng.range(18, 32), rng.range(2, 4), 0.9);
+        for (int i = 0; i < 40; i++) Bubble(cr, rng.range(24, 892), rng.range(17, 29), rng.range(2, 3.5), 0.9);
     });
 }
 

@@ -9,6 +9,7 @@ namespace marindel {
 constexpr int minipaint = 1, miniswap = 2, minipuzzle = 3;  // kinds of `miniart`
 
 extern int miniart;  // running picture game kind: 0 none, 1 painting, 2 tile swap, 3 jigsaw
+extern Image ddstorybg;  // the picture of the last picture game (released by the story screens)
 
 // Per-profile picture game state [profile 1..15, tile or piece 1..100],
 // kept in the profile files.
@@ -63,6 +64,9 @@ int loadministuff();
 int draw_preview_swappuzzle(int l);
 int showminiintro();   // pop-up 445
 int showminioutro();   // pop-up 446
+// First of the seven texts of the intro (0: none, the painting) and outro.
+int miniintrotexts();
+int minioutrotexts();
 
 // One frame of each kind.
 int magicswap();

@@ -31,6 +31,9 @@ void lines(int first, const int (&y)[7]) {
 
 }  // namespace
 
+int miniintrotexts() { return miniart == miniswap ? 351 : (miniart == minipuzzle ? 358 : 0); }
+int minioutrotexts() { return level < 119 ? 365 : 372; }
+
 int showminiintro() {
     backdrop();
     if (aktplayer >= 1 && aktplayer <= 15) {
@@ -39,8 +42,8 @@ int showminiintro() {
     }
     static const int swapy[7] = {174, 264, 334, 364, 394, 444, 474};
     static const int jigsawy[7] = {174, 244, 314, 344, 374, 404, 454};
-    if (miniart == miniswap) lines(351, swapy);
-    if (miniart == minipuzzle) lines(358, jigsawy);
+    int first = miniintrotexts();
+    if (first > 0) lines(first, miniart == miniswap ? swapy : jigsawy);
     if (butt2(512, 570, 3, 2, tt_text[5]) == 3) ingamedir = 2;
     return 0;
 }
@@ -48,7 +51,7 @@ int showminiintro() {
 int showminioutro() {
     backdrop();
     static const int y[7] = {174, 264, 334, 364, 394, 424, 454};
-    lines(level < 119 ? 365 : 372, y);
+    lines(minioutrotexts(), y);
     if (butt2(512, 570, 3, 2, tt_text[5]) == 3) {
         winrun = 900;
         ingamedir = 2;

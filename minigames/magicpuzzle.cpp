@@ -110,7 +110,7 @@ void setupjigsaw(int w, int diff) {
         if (miniload[p] == 0) pstat[p][h] = 0;
     }
     if (miniload[p] != 0) return;
-    int half = anzrest[p] / 2;
+    int half = std::clamp(anzrest[p], 0, 100) / 2;
     for (int i = 1; i <= half; i++) {
         for (int side = 0; side < 2; side++) {
             int k = side == 0 ? i : i + half;

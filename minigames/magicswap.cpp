@@ -35,7 +35,7 @@ void cutout(int t, int x, int y) {
 }
 
 int step(int target, int drawn) {
-    double d = double(target - drawn) * double(0.15f);
+    float d = float(double(target - drawn) * double(0.15f));
     if (d < -20) d = -20;
     if (d > 20) d = 20;
     return int(double(drawn) + d);

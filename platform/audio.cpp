@@ -3,12 +3,14 @@
 // One SDL audio device plays float stereo at 44100 Hz; the device callback
 // only mixes what is already decoded. Every change to the channel list is
 // made on the game's thread under the device lock. Effects are decoded
-// whole when loaded; a long Vorbis title is decoded ahead by a worker
-// thread while it already plays (the mixer waits in silence should it ever
-// catch up with the decoder). Without an audio device the channels play
-// into a null sink that advances them by the platform clock (the virtual
-// one in the headless harness), so handles, playing states and the
-// harness's record behave the same.
+// whole when loaded. A long Vorbis title is streamed: loading only reads
+// its length, and each channel that plays it gets its own decoder thread
+// filling a short ring buffer ahead of the mixer (the mixer waits in
+// silence should it ever catch up with the decoder). Without an audio
+// device the channels play into a null sink that advances them by the
+// platform clock (the virtual one in the headless harness), so handles,
+// playing states and the harness's record behave the same; a streamed
+// title then needs no decoding at all.
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
@@ -17,8 +19,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -36,19 +41,84 @@ constexpr int kRate = 44100;
 constexpr int kVoiceLimit = 256;
 // Longer titles are cut here (a broken header must not ask for gigabytes).
 constexpr size_t kMaxFrames = size_t(kRate) * 600;
-// Vorbis files longer than this are decoded ahead by a worker.
+// Vorbis files longer than this are streamed.
 constexpr size_t kStreamAbove = size_t(kRate) * 3;
-// What is decoded at once before a worker takes over.
-constexpr size_t kHeadFrames = size_t(kRate) / 2;
+// The ring buffer of a streamed title, in frames (about 0.75 s).
+constexpr size_t kRingFrames = 32768;
 
 // Decoded samples: interleaved stereo at kRate. The buffer is sized once;
 // `ready` frames of it are valid, and once `complete` is set `total` is
-// final.
+// final. A streamed title keeps no samples here, only its file and length.
 struct Pcm {
     std::vector<float> data;
     std::atomic<size_t> ready{0};
     std::atomic<size_t> total{0};
     std::atomic<bool> complete{false};
+    std::string streamFile;  // non-empty: streamed
+};
+
+bool DecodeSome(OggVorbis_File& vf, float* out, size_t& at, size_t upto);
+
+void CloseVorbis(OggVorbis_File* vf) {
+    ov_clear(vf);
+    delete vf;
+}
+
+// One channel's decoder of a streamed title: a thread decodes into a ring
+// buffer ahead of the mixer, starting over at the end when the channel
+// loops. `written` and `read` count frames since the start and only grow.
+struct Stream {
+    std::vector<float> ring = std::vector<float>(2 * kRingFrames);
+    std::atomic<uint64_t> written{0};
+    std::atomic<uint64_t> read{0};
+    std::atomic<bool> ended{false};  // no more frames will come
+    std::atomic<bool> quit{false};
+    std::thread thread;
+
+    Stream(const std::string& file, size_t total, bool loop) {
+        thread = std::thread([this, file, total, loop] { Run(file, total, loop); });
+    }
+    ~Stream() {
+        quit = true;
+        if (thread.joinable()) thread.join();
+    }
+
+    // Each pass plays the title's `total` frames (or up to its real end).
+    void Run(const std::string& file, size_t total, bool loop) {
+        OggVorbis_File vf;
+        if (ov_fopen(file.c_str(), &vf) != 0) {
+            ended = true;
+            return;
+        }
+        std::vector<float> chunk(2 * 4096);
+        bool any = false;
+        size_t inPass = 0;
+        while (!quit.load(std::memory_order_relaxed)) {
+            uint64_t w = written.load(std::memory_order_relaxed);
+            uint64_t room = kRingFrames - (w - read.load(std::memory_order_acquire));
+            if (room < 4096) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            size_t got = 0;
+            bool more = DecodeSome(vf, chunk.data(), got, std::min<size_t>(4096, total - inPass));
+            inPass += got;
+            more = more && inPass < total;
+            for (size_t k = 0; k < got; k++) {
+                size_t at = size_t((w + k) % kRingFrames);
+                ring[2 * at] = chunk[2 * k];
+                ring[2 * at + 1] = chunk[2 * k + 1];
+            }
+            any = any || got > 0;
+            written.store(w + got, std::memory_order_release);
+            if (!more) {
+                if (!loop || !any || ov_pcm_seek(&vf, 0) != 0) break;
+                inPass = 0;
+            }
+        }
+        ov_clear(&vf);
+        ended.store(true, std::memory_order_release);
+    }
 };
 
 }  // namespace
@@ -66,6 +136,7 @@ enum class ChState { Cued, Playing, Paused, Stopped, Finished };
 struct Channel {
     int handle = 0;
     std::shared_ptr<Pcm> pcm;
+    std::shared_ptr<Stream> stream;  // decoder of a streamed title, with a device
     std::string file;
     bool loop = false;
     ChState state = ChState::Cued;
@@ -90,17 +161,26 @@ struct Mixer {
     std::vector<int> batchStarted;
     int64_t nullClock = 0;  // microseconds of the platform clock
     bool nullClockSet = false;
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;
+
+    // Effects are decoded by one background thread, in the order loaded.
+    struct Job {
+        std::shared_ptr<Pcm> pcm;
+        OggVorbis_File* vf;
     };
-    std::vector<Worker> workers;
-    std::atomic<bool> quit{false};
+    std::mutex jobsLock;
+    std::condition_variable jobsWake;
+    std::deque<Job> jobs;
+    std::thread decoder;
+    bool quit = false;  // under jobsLock
 
     ~Mixer() {
-        quit = true;
-        for (auto& w : workers)
-            if (w.thread.joinable()) w.thread.join();
+        {
+            std::lock_guard<std::mutex> g(jobsLock);
+            quit = true;
+        }
+        jobsWake.notify_all();
+        if (decoder.joinable()) decoder.join();
+        for (Job& j : jobs) CloseVorbis(j.vf);
         if (dev) SDL_CloseAudioDevice(dev);
         dev = 0;
     }
@@ -131,6 +211,46 @@ double ClampPan(double p) {
     return p > 1.0 ? 1.0 : p;
 }
 
+// A streamed channel: mixes what its decoder has ready; without a decoder
+// (the null sink) it only advances by the clock.
+void MixStream(Channel& c, float* out, size_t frames, float gl, float gr) {
+    const size_t total = c.pcm->total.load(std::memory_order_relaxed);
+    if (!c.stream || !out) {
+        c.pos += frames;
+        if (c.pos >= total) {
+            if (c.loop && total > 0) c.pos %= total;
+            else c.state = ChState::Finished, c.pos = total;
+        }
+        return;
+    }
+    Stream& st = *c.stream;
+    size_t i = 0;
+    while (i < frames) {
+        uint64_t r = st.read.load(std::memory_order_relaxed);
+        bool ended = st.ended.load(std::memory_order_acquire);
+        uint64_t avail = st.written.load(std::memory_order_acquire) - r;
+        if (avail == 0) {
+            if (ended) {
+                c.state = ChState::Finished;  // a title that does not loop is over
+                return;
+            }
+            // mixing by hand (tests) waits for the decoder, so each call is exact
+            if (!M().manual) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        size_t n = size_t(std::min<uint64_t>(avail, frames - i));
+        for (size_t k = 0; k < n; k++) {
+            size_t at = size_t((r + k) % kRingFrames);
+            out[2 * (i + k)] += st.ring[2 * at] * gl;
+            out[2 * (i + k) + 1] += st.ring[2 * at + 1] * gr;
+        }
+        st.read.store(r + n, std::memory_order_release);
+        c.pos = total ? size_t((uint64_t(c.pos) + n) % total) : 0;
+        i += n;
+    }
+}
+
 // Mixes (or, with out == nullptr, only advances) one channel over `frames`.
 void MixChannel(Channel& c, float* out, size_t frames) {
     if (c.state != ChState::Playing || !c.pcm) return;
@@ -140,12 +260,23 @@ void MixChannel(Channel& c, float* out, size_t frames) {
     double angle = (ClampPan(c.pan) + 1.0) * (std::numbers::pi / 4.0);
     float gl = float(v * std::cos(angle));
     float gr = float(v * std::sin(angle));
+    if (!p.streamFile.empty()) {
+        MixStream(c, out, frames, gl, gr);
+        return;
+    }
     size_t i = 0;
     while (i < frames) {
         bool complete = p.complete.load(std::memory_order_acquire);
         size_t end = complete ? p.total.load(std::memory_order_relaxed) : p.ready.load(std::memory_order_acquire);
         if (c.pos >= end) {
-            if (!complete) break;  // the decoder is behind: silence for now
+            if (!complete) {
+                // the decoder is behind: silence for now, except where no
+                // one listens (the null sink, mixing by hand), which waits
+                // so that a replay advances its channels the same
+                if (out && !M().manual) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
             if (c.loop && end > 0) {
                 c.pos = 0;
                 continue;
@@ -227,12 +358,14 @@ void Service() {
     OpenDevice();
     AdvanceNullSink();
     std::vector<std::shared_ptr<Pcm>> drop;
+    std::vector<std::shared_ptr<Stream>> dropStreams;  // their threads end outside the lock
     {
         DeviceLock lock;
         auto& v = M().chans;
         auto it = std::remove_if(v.begin(), v.end(), [&](Channel& c) {
             if (Live(c)) return false;
             drop.push_back(std::move(c.pcm));
+            dropStreams.push_back(std::move(c.stream));
             return true;
         });
         v.erase(it, v.end());
@@ -264,27 +397,22 @@ void Valve(int keep) {
 
 void Record(const Channel& c) { RecordSoundPlayed(c.file, c.volume, c.pan); }
 
-// ---------------------------------------------------------------- decoding
-
-size_t PushFrames(Pcm& p, size_t at, float** src, int channels, long n) {
-    size_t cap = p.data.size() / 2;
-    size_t take = std::min(size_t(n), cap - std::min(cap, at));
-    float* d = p.data.data() + 2 * at;
-    for (size_t k = 0; k < take; k++) {
-        float l = src[0][k];
-        float r = channels > 1 ? src[1][k] : l;
-        d[2 * k] = l;
-        d[2 * k + 1] = r;
-    }
-    return take;
+// A channel starting a sound from its beginning: a streamed title gets a
+// fresh decoder when there is a device to hear it. The old decoder is
+// handed back so that its thread ends outside the device lock.
+std::shared_ptr<Stream> Restart(Channel& c) {
+    std::shared_ptr<Stream> old = std::move(c.stream);
+    c.pos = 0;
+    if (c.pcm && !c.pcm->streamFile.empty() && (M().dev || M().manual))
+        c.stream = std::make_shared<Stream>(c.pcm->streamFile, c.pcm->total.load(), c.loop);
+    return old;
 }
 
-// Decodes until `upto` frames are ready, the end, or an error. True while
-// more remains.
-bool DecodeSome(OggVorbis_File& vf, Pcm& p, size_t upto) {
-    size_t cap = p.data.size() / 2;
-    size_t at = p.ready.load(std::memory_order_relaxed);
-    upto = std::min(upto, cap);
+// ---------------------------------------------------------------- decoding
+
+// Decodes into out (stereo) from frame `at` until `upto`, the end, or an
+// error. True while more remains.
+bool DecodeSome(OggVorbis_File& vf, float* out, size_t& at, size_t upto) {
     int holes = 0;
     while (at < upto) {
         float** pcm = nullptr;
@@ -294,10 +422,15 @@ bool DecodeSome(OggVorbis_File& vf, Pcm& p, size_t upto) {
         if (n <= 0) return false;
         vorbis_info* info = ov_info(&vf, bitstream);
         int channels = info ? info->channels : 1;
-        at += PushFrames(p, at, pcm, channels, n);
-        p.ready.store(at, std::memory_order_release);
+        size_t take = std::min(size_t(n), upto - at);
+        for (size_t k = 0; k < take; k++) {
+            float l = pcm[0][k];
+            out[2 * (at + k)] = l;
+            out[2 * (at + k) + 1] = channels > 1 ? pcm[1][k] : l;
+        }
+        at += take;
     }
-    return at < cap;
+    return true;
 }
 
 void Finish(Pcm& p) {
@@ -329,30 +462,41 @@ std::shared_ptr<Pcm> Convert(SDL_AudioFormat fmt, int channels, int rate, const 
     return p;
 }
 
-void WorkerDecode(std::shared_ptr<Pcm> p, OggVorbis_File* vf, std::shared_ptr<std::atomic<bool>> done) {
+void DecoderLoop() {
     Mixer& m = M();
-    bool more = true;
-    while (more && !m.quit.load()) {
-        // Nobody holds the sound any more: stop decoding.
-        if (p.use_count() == 1) break;
-        more = DecodeSome(*vf, *p, p->ready.load(std::memory_order_relaxed) + size_t(kRate));
+    for (;;) {
+        Mixer::Job job;
+        {
+            std::unique_lock<std::mutex> g(m.jobsLock);
+            m.jobsWake.wait(g, [&] { return m.quit || !m.jobs.empty(); });
+            if (m.quit) return;
+            job = m.jobs.front();
+            m.jobs.pop_front();
+        }
+        Pcm& p = *job.pcm;
+        size_t at = 0, cap = p.data.size() / 2;
+        // in pieces, so the mixer may start on the first ones
+        while (at < cap) {
+            size_t before = at;
+            bool more = DecodeSome(*job.vf, p.data.data(), at, std::min(cap, at + size_t(8192)));
+            p.ready.store(at, std::memory_order_release);
+            if (!more || at == before) break;
+        }
+        CloseVorbis(job.vf);
+        p.total.store(at, std::memory_order_relaxed);
+        p.complete.store(true, std::memory_order_release);
     }
-    ov_clear(vf);
-    delete vf;
-    Finish(*p);
-    done->store(true);
 }
 
-// Starts a worker that decodes the rest of a title; joins the ones that
-// have finished.
-void StartWorker(std::shared_ptr<Pcm> p, OggVorbis_File* vf) {
-    auto& ws = M().workers;
-    for (auto& w : ws)
-        if (w.done->load() && w.thread.joinable()) w.thread.join();
-    ws.erase(std::remove_if(ws.begin(), ws.end(), [](const Mixer::Worker& w) { return !w.thread.joinable(); }),
-             ws.end());
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    ws.push_back({std::thread(WorkerDecode, std::move(p), vf, done), done});
+// Hands a sized effect to the background decoder.
+void Decode(std::shared_ptr<Pcm> p, OggVorbis_File* vf) {
+    Mixer& m = M();
+    {
+        std::lock_guard<std::mutex> g(m.jobsLock);
+        m.jobs.push_back({std::move(p), vf});
+        if (!m.decoder.joinable()) m.decoder = std::thread(DecoderLoop);
+    }
+    m.jobsWake.notify_one();
 }
 
 std::shared_ptr<Pcm> LoadVorbis(const std::string& file) {
@@ -370,17 +514,18 @@ std::shared_ptr<Pcm> LoadVorbis(const std::string& file) {
     }
     if (info->rate == kRate && total >= 0) {
         auto p = std::make_shared<Pcm>();
-        p->data.resize(2 * std::min(size_t(total), kMaxFrames));
-        if (p->data.size() / 2 > kStreamAbove) {
-            if (DecodeSome(*vf, *p, kHeadFrames)) {
-                StartWorker(p, vf);
-                return p;
-            }
-        } else {
-            DecodeSome(*vf, *p, p->data.size() / 2);
+        size_t frames = std::min(size_t(total), kMaxFrames);
+        if (frames > kStreamAbove && info->channels <= 2) {
+            p->streamFile = file;
+            p->ready = frames;
+        } else if (frames > 0) {
+            // an effect: decoded in the background, in place
+            p->data.resize(2 * frames);
+            p->total = frames;
+            Decode(p, vf);
+            return p;
         }
-        ov_clear(vf);
-        delete vf;
+        CloseVorbis(vf);
         Finish(*p);
         if (p->total == 0) return nullptr;
         return p;
@@ -468,6 +613,7 @@ int CueSound(const Sound& s) {
     c.loop = s->loop;
     c.state = ChState::Cued;
     c.started = m.seq++;
+    Restart(c);
     m.chans.push_back(std::move(c));
     return handle;
 }
@@ -476,6 +622,7 @@ int PlaySound(const Sound& s, int channel) {
     if (!s) return 0;
     Service();
     Mixer& m = M();
+    std::shared_ptr<Stream> old;  // ends after the lock is released
     DeviceLock lock;
     Channel* c = Find(channel);
     if (c && c->state == ChState::Cued && c->pcm == s->pcm) {
@@ -491,7 +638,7 @@ int PlaySound(const Sound& s, int channel) {
         c->pcm = s->pcm;
         c->file = s->path;
         c->loop = s->loop;
-        c->pos = 0;
+        old = Restart(*c);
         c->state = ChState::Playing;
         c->started = m.seq++;
     }
@@ -612,6 +759,16 @@ double ChannelPan(int channel) {
 std::vector<float> Samples(const Sound& s) {
     if (!s || !s->pcm) return {};
     const Pcm& p = *s->pcm;
+    if (!p.streamFile.empty()) {
+        OggVorbis_File vf;
+        if (ov_fopen(p.streamFile.c_str(), &vf) != 0) return {};
+        std::vector<float> out(2 * p.total.load());
+        size_t at = 0;
+        DecodeSome(vf, out.data(), at, p.total.load());
+        ov_clear(&vf);
+        out.resize(2 * at);
+        return out;
+    }
     while (!p.complete.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return std::vector<float>(p.data.begin(), p.data.begin() + std::ptrdiff_t(2 * p.total.load()));
 }

@@ -101,8 +101,10 @@ void Graphics(int width, int height, int depth, int, int) {
     }
     Uint32 fsFlag = depth == 32 ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     if (!g_window) {
+        // Made hidden and shown only once its mode and a black frame are
+        // set, so a full-screen start never flashes up as a window first.
         g_window = SDL_CreateWindow(Latin1ToUtf8(CurrentAppTitle()).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH,
-                                    fsFlag | SDL_WINDOW_SHOWN);
+                                    fsFlag | SDL_WINDOW_HIDDEN);
         if (!g_window) {
             g_open = false;
             return;
@@ -117,6 +119,10 @@ void Graphics(int width, int height, int depth, int, int) {
             return;
         }
         SDL_RenderSetLogicalSize(g_renderer, kW, kH);
+        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g_renderer);
+        SDL_RenderPresent(g_renderer);
+        SDL_ShowWindow(g_window);
     } else {
         // Switch in place: the renderer and every texture stay valid.
         SDL_SetWindowFullscreen(g_window, fsFlag);
@@ -373,7 +379,9 @@ static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
             img.argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
     }
     // the renderer takes the float position and truncates it
-    const int dx = int(float(x - img.hx)), dy = int(float(y - img.hy));
+    const double px = x - img.hx, py0 = y - img.hy;
+    if (!(std::fabs(px) < 1e6 && std::fabs(py0) < 1e6)) return;  // far off the frame (or not a number)
+    const int dx = int(float(px)), dy = int(float(py0));
     const int x0 = std::max(dx, g_clip.x), x1 = std::min(dx + img.w, g_clip.x + g_clip.w);
     const int y0 = std::max(dy, g_clip.y), y1 = std::min(dy + img.h, g_clip.y + g_clip.h);
     if (x0 >= x1 || y0 >= y1) return;

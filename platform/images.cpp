@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 // jpeglib.h needs FILE and size_t declared first
 #include <jpeglib.h>
@@ -201,32 +202,70 @@ static bool EndsWithNoCase(const std::string& s, const char* suffix) {
     return true;
 }
 
-Image LoadImage(const std::string& path, int flags) {
-    std::string real = ResolvePath(path);
+namespace {
+
+struct Decoded {
+    std::string path, real;
     int w = 0, h = 0;
     std::vector<uint8_t> px;
-    bool ok;
+    bool ok = false;
+};
+
+void Decode(Decoded& d) {
+    const std::string& real = d.real;
     if (EndsWithNoCase(real, ".jpg") || EndsWithNoCase(real, ".jpeg"))
-        ok = plat::DecodeJpeg(real, w, h, px) || plat::DecodePng(real, w, h, px);
+        d.ok = plat::DecodeJpeg(real, d.w, d.h, d.px) || plat::DecodePng(real, d.w, d.h, d.px);
     else
-        ok = plat::DecodePng(real, w, h, px) || plat::DecodeJpeg(real, w, h, px);
-    if (!ok) {
-        plat::RecordMissing(path);
+        d.ok = plat::DecodePng(real, d.w, d.h, d.px) || plat::DecodeJpeg(real, d.w, d.h, d.px);
+}
+
+// The picture from decoded pixels: masked, checked for transparency.
+Image Finish(Decoded& d, int flags) {
+    if (!d.ok) {
+        plat::RecordMissing(d.path);
         return nullptr;
     }
+    std::vector<uint8_t>& px = d.px;
     if (flags & MASKEDIMAGE) {
         for (size_t i = 0; i < px.size(); i += 4)
             if (px[i] == g_maskR && px[i + 1] == g_maskG && px[i + 2] == g_maskB) px[i + 3] = 0;
     }
     auto img = std::make_shared<ImageRec>();
-    img->w = w;
-    img->h = h;
+    img->w = d.w;
+    img->h = d.h;
     img->rgba = std::move(px);
     img->filtered = (flags & FILTEREDIMAGE) != 0;
+    img->path = d.path;
     img->opaque = true;
     for (size_t i = 3; i < img->rgba.size() && img->opaque; i += 4) img->opaque = img->rgba[i] == 255;
-    img->path = path;
     return img;
+}
+
+}  // namespace
+
+Image LoadImage(const std::string& path, int flags) {
+    Decoded d;
+    d.path = path;
+    d.real = ResolvePath(path);
+    Decode(d);
+    return Finish(d, flags);
+}
+
+std::vector<Image> LoadImages(const std::vector<std::string>& paths, int flags) {
+    std::vector<Decoded> ds(paths.size());
+    for (size_t i = 0; i < paths.size(); i++) ds[i].path = paths[i], ds[i].real = ResolvePath(paths[i]);
+    // decoding only: a few threads each take every n-th picture
+    const size_t n = std::min<size_t>(4, ds.size());
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < n; t++)
+        workers.emplace_back([&ds, t, n] {
+            for (size_t i = t; i < ds.size(); i += n) Decode(ds[i]);
+        });
+    for (size_t i = 0; i < ds.size(); i += std::max<size_t>(n, 1)) Decode(ds[i]);
+    for (auto& w : workers) w.join();
+    std::vector<Image> out;
+    for (auto& d : ds) out.push_back(Finish(d, flags));
+    return out;
 }
 
 void SetMaskColor(int r, int g, int b) {

@@ -90,6 +90,9 @@ constexpr int DEFAULT_IMAGE_FLAGS = MASKEDIMAGE | FILTEREDIMAGE;
 // transparent. Filtered: linear sampling when scaled or rotated.
 // Missing or undecodable: empty handle, and the path is recorded.
 Image LoadImage(const std::string& path, int flags = DEFAULT_IMAGE_FLAGS);
+// Several pictures at once, decoded side by side; the same as loading each
+// in turn (missing ones recorded in the order given).
+std::vector<Image> LoadImages(const std::vector<std::string>& paths, int flags = DEFAULT_IMAGE_FLAGS);
 // Mask colour for later loads (default black).
 void SetMaskColor(int r, int g, int b);
 void GetMaskColor(int& r, int& g, int& b);

@@ -133,7 +133,9 @@ int initfonts() {
 
 int loadfonts() {
     initfonts();
-    for (int i = 1; i <= 8; i++) ddfont[i] = LoadImage(fontsheet[i]);
+    std::vector<std::string> sheets(fontsheet + 1, fontsheet + 9);
+    std::vector<Image> loaded = LoadImages(sheets);
+    for (int i = 1; i <= 8; i++) ddfont[i] = loaded[size_t(i - 1)];
     ddnumbers[1] = LoadImage("data/texts/numbers1.png");
     return 0;
 }

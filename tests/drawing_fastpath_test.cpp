@@ -51,12 +51,17 @@ Diff Compare(const std::string& a, const std::string& b) {
 
 TEST(DrawingFastPath, FramesMatchTheReferenceDrawing) {
     // loading screen (rays, logo, load bar, text), then the level screen
+#if defined(__SANITIZE_ADDRESS__)
+    // a sample under the sanitizers: the loading screen only
+    const std::vector<int> frames = {340, 400};
+#else
     const std::vector<int> frames = {340, 600, 845, 870};
+#endif
     const std::vector<Case> cases = {{"level55", "--level 55 --bot"}};
     for (const Case& c : cases) {
         std::string dir = FreshDir(std::string("fastpath-") + c.name);
         auto run = [&](const std::string& tag, const std::string& extra) {
-            std::string args = "--home " + dir + "/" + tag + " --frames 870 " + c.args + extra;
+            std::string args = "--home " + dir + "/" + tag + " --frames " + std::to_string(frames.back()) + " " + c.args + extra;
             for (int f : frames) args += " --shot " + std::to_string(f) + ":" + dir + "/" + tag + std::to_string(f) + ".png";
             return RunPlay(args);
         };

@@ -2,6 +2,8 @@
 // hover and best-time lines, and level clicks played through the harness.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "adventure/gamestuff.h"
 #include "adventure/map.h"
 #include "adventure/playerstuff.h"
@@ -133,8 +135,49 @@ TEST(MapPlay, StagePopUpStartsExactlyTheLevelClicked) {
     EXPECT_EQ(DumpInt(dir + "/open.json", "seite"), 2);
     EXPECT_EQ(DumpInt(dir + "/open.json", "level"), 14);
     EXPECT_EQ(DumpInt(dir + "/end.json", "show"), game);
+    EXPECT_NE(ReadAll(dir + "/end.json").find("\"missing_files\": []"), std::string::npos) << "every picture is there";
     EXPECT_EQ(DumpInt(dir + "/end.json", "level"), 12);
     auto ad = DumpTable(dir + "/end.json", "adlevel");
     ASSERT_GT(ad.size(), 1u);
     EXPECT_EQ(ad[1], 12);
+}
+
+// The adventure bot, in short, from a fresh home folder: a new profile
+// from the main menu, the story intro, level 1 won, level 2, the in-game
+// menu to the map, the stage pop-up, and level 2 started again.
+TEST(AdventureBot, NewPlayerReachesLevelTwoAndComesBackFromTheMap) {
+    std::string dir = FreshDir("adventure-bot");
+    RunResult r = RunPlay("--home " + dir + " --bot --detour 2 --frames 8000 --tables adlevel,playernextlevel --dump end:" +
+                          dir + "/end.json");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("bot: level 1, move type "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("started its level again from the map"), std::string::npos) << r.output;
+    EXPECT_EQ(DumpInt(dir + "/end.json", "show"), game);
+    EXPECT_EQ(DumpInt(dir + "/end.json", "showalt"), adventuremap);
+    EXPECT_EQ(DumpInt(dir + "/end.json", "level"), 2);
+    auto next = DumpTable(dir + "/end.json", "playernextlevel");
+    ASSERT_GT(next.size(), 1u);
+    EXPECT_EQ(next[1], 2);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/Veldrisk/Marindel/players1.ppp"));
+}
+
+// With the developer keys (F3 held while loading) the bot jumps with F4 from
+// level 1 to level 119, solves level 120's picture, pages through the
+// outro and confirms the champions list.
+TEST(AdventureBot, DeveloperJumpEndsWithTheOutroAndTheChampions) {
+    std::string dir = FreshDir("adventure-bot-end");
+    WriteScript(dir + "/s.txt", "1 key f3 down\n600 key f3 up\n");
+    RunResult r = RunPlay("--home " + dir + " --bot --frames 8000 --script " + dir +
+                          "/s.txt --tables playernextlevel --dump end:" + dir + "/end.json");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("bot: level 120, move type "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("bot: adventure finished"), std::string::npos) << r.output;
+    EXPECT_EQ(DumpInt(dir + "/end.json", "show"), menu);
+    EXPECT_NE(ReadAll(dir + "/end.json").find("\"missing_files\": []"), std::string::npos)
+        << "every picture of the story screens and the map is there";
+    EXPECT_EQ(DumpInt(dir + "/end.json", "loserun"), 0);
+    auto next = DumpTable(dir + "/end.json", "playernextlevel");
+    ASSERT_GT(next.size(), 1u);
+    EXPECT_EQ(next[1], 121);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/Veldrisk/Marindel/adchampions.ppp"));
 }

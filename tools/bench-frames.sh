@@ -8,6 +8,8 @@
 # Usage: tools/bench-frames.sh [BUILD_DIR]
 # BENCH_BASE=DIR: a second build folder (say, of the previous commit) whose
 # rows are printed too, with the ratio now / base of each figure.
+# BENCH_ARGS: more harness options for every run (say, --reference-drawing
+# to see what the quick drawing paths save).
 set -euo pipefail
 build=${1:-build}
 tmp=$(mktemp -d)
@@ -21,10 +23,11 @@ splash_end=320  # the loading screen starts about here
 scenarios=(
   "loading screen|--frames 742|330|740|330:349"
   "menu|--frames 1100|800|1100|900:919"
+  "map|--screen map --nextlevel 34 --frames 1300|900|1300|1000:1019"
   "level 55 (bot)|--level 55 --bot --frames 2600|1000|2600|2000:2019"
   "level 95 (bot)|--level 95 --bot --frames 2600|1000|2600|2000:2019"
   "level 119 (bot)|--level 119 --bot --frames 2600|1000|2600|2000:2019"
-  "picture level 10|--level 10 --frames 1600|1000|1600|1200:1219"
+  "picture level 10|--level 10 --bot --frames 1600|1000|1600|1200:1219"
 )
 
 # Prints "median p99 worst whole-run-worst" in ms for frames [from, to].
@@ -42,7 +45,7 @@ instructions() {  # build args range out
   local from=${3%:*} to=${3#*:}
   # shellcheck disable=SC2086
   MARINDEL_COUNT_FRAMES="$3" valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no \
-    --callgrind-out-file="$4.cg" "$1/marindel-play" --home "$4.home" $2 --frames "$to" > /dev/null 2>&1 || true
+    --callgrind-out-file="$4.cg" "$1/marindel-play" --home "$4.home" $2 ${BENCH_ARGS:-} --frames "$to" > /dev/null 2>&1 || true
   awk -v n=$((to - from + 1)) '/^(summary|totals):/ { print $2 / n; exit }' "$4.cg" 2> /dev/null > "$4" || true
   [ -s "$4" ] || echo - > "$4"
 }
@@ -53,7 +56,7 @@ measure() {  # build tag
     IFS='|' read -r name args from to range <<< "$s"
     i=$((i + 1))
     # shellcheck disable=SC2086
-    /usr/bin/time -f %M -o "$tmp/$tag.$i.mem" "$b/marindel-play" --home "$tmp/$tag.h$i" $args --timing "$tmp/$tag.$i.csv" > /dev/null
+    /usr/bin/time -f %M -o "$tmp/$tag.$i.mem" "$b/marindel-play" --home "$tmp/$tag.h$i" $args ${BENCH_ARGS:-} --timing "$tmp/$tag.$i.csv" > /dev/null
     stats "$tmp/$tag.$i.csv" "$from" "$to" > "$tmp/$tag.$i.st"
   done
   [ "$count" = 1 ] || return 0
@@ -105,5 +108,5 @@ for s in "${scenarios[@]}"; do
              print s }'
   fi
 done
-echo "(steady frames: loading 330-740, menu 800-1100, levels 1000-2600 with the bot, picture level 1000-1600;"
+echo "(steady frames: loading 330-740, menu 800-1100, map 900-1300, levels 1000-2600 with the bot, picture level 1000-1600;"
 echo " run worst: the slowest frame after the splash pages; instructions: callgrind over 20 frames)"

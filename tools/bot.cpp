@@ -334,12 +334,12 @@ void runsteps(int f) {
 
 void BotBeforeFrame(int f) {
     if (!onboard()) return;
+    bot.level = level;
+    bot.movetype = gtgametype[aktplayer];
     if (BotPictureLevel()) {
         BotPictureFrame();
         return;
     }
-    bot.level = level;
-    bot.movetype = gtgametype[aktplayer];
     if (gamerun > 150 && winrun == 0 && mosscount == 0 && bot.mossclearedlevel != level) {
         bot.mossclearedlevel = level;
         std::printf("bot: all moss cleared on level %d at frame %d\n", level, f);
@@ -399,6 +399,9 @@ void BotBeforeFrame(int f) {
     choose(f);
     if (bot.busy) runsteps(f);
 }
+
+int BotMoves() { return bot.moves; }
+bool BotStuck() { return bot.stuck; }
 
 void BotReport() {
     std::printf("bot: level %d, move type %d: %d moves, points %d, moss left %d, longest settled wait %d%s\n", bot.level,

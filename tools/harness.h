@@ -17,9 +17,22 @@ void StartAdventureLevel(int level, int movetype, int nextlevel = 0);
 // of the adventure: "map", "trophies", "intro" or "outro".
 bool KnownScreen(const std::string& name);
 void StartScreen(const std::string& name, int nextlevel, int movetype);
+// On a picture level, replaces the tile swap just set up by picture game
+// `kind` (1 painting, 2 tile swap, 3 jigsaw) at difficulty `diff`.
+void PictureKindAfterFrame(int kind, int diff);
 // The bot: reads the board, sends pointer moves and presses.
 void BotBeforeFrame(int frame);
 void BotReport();
+int BotMoves();    // moves sent on the current level
+bool BotStuck();   // the current level made no progress
+// The adventure bot: menus, story, map and pop-ups, the level bot inside
+// levels; with a stop level it ends the run once that level has started.
+void AdventureBotBeforeFrame(int frame);
+void AdventureBotStopAt(int level);
+void AdventureBotReport();
+// Once level N has started: leave it through the in-game menu to the map
+// and start it again there; the run ends when it has started again.
+void AdventureBotDetour(int level);
 // The bot on a picture level (the stage's tenth).
 bool BotPictureLevel();
 void BotPictureFrame();

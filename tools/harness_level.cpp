@@ -1,6 +1,7 @@
 // Starting an adventure level straight after the loading screen.
 #include "adventure/playerstuff.h"
 #include "match3/game.h"
+#include "minigames/magiccanvas.h"
 #include "shell/fader.h"
 #include "shell/marindel.h"
 #include "tools/harness.h"
@@ -41,6 +42,13 @@ void StartScreen(const std::string& name, int nextlevel, int movetype) {
     int lvl = nextlevel > 120 ? 120 : nextlevel;
     testprofile(name == "intro" ? 0 : lvl, nextlevel, movetype);
     fadeout(screenid(name), 0, 0);
+}
+
+void PictureKindAfterFrame(int kind, int diff) {
+    static bool done = false;
+    if (done || show != game || winrun != 540 || miniart == 0) return;
+    done = true;
+    instmini(stage, kind, diff);
 }
 
 }  // namespace harness

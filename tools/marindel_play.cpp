@@ -58,7 +58,10 @@ struct Options {
     int movetype = 1;
     std::string screen;
     int nextlevel = 0;
+    int untillevel = 0;
     bool bot = false;
+    int picturekind = 0;   // 0: as the level has it
+    int difficulty = 0;
 };
 
 Options opt;
@@ -76,8 +79,9 @@ std::string endReason = "the game closed";
                  "usage: marindel-play [--home DIR] [--seed N] [--frames N] [--script FILE]\n"
                  "                     [--shot F:PATH]... [--dump F|end:PATH]... [--tables a,b]\n"
                  "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n"
-                 "                     [--screen map|trophies|intro|outro] [--nextlevel N]\n"
-                 "                     [--reference-drawing]\n");
+                 "                     [--screen map|trophies|intro|outro] [--nextlevel N] [--until-level N] [--detour N]\n"
+                 "                     [--reference-drawing]\n"
+                 "                     [--picturekind K] [--difficulty D]\n");
     std::exit(2);
 }
 
@@ -201,7 +205,8 @@ void beforeFrame(int f) {
     std::vector<ScriptEvent> now;
     for (auto it = range.first; it != range.second; ++it) now.push_back(it->second);
     for (auto& ev : now) deliver(ev);
-    if (opt.bot) harness::BotBeforeFrame(f);
+    if (opt.bot && opt.level > 0) harness::BotBeforeFrame(f);
+    if (opt.bot && opt.level == 0) harness::AdventureBotBeforeFrame(f);
 }
 
 void afterPresent(int f) {
@@ -215,6 +220,8 @@ void afterPresent(int f) {
     for (auto it = shots.first; it != shots.second; ++it) {
         if (!SaveScreenshot(it->second)) std::fprintf(stderr, "marindel-play: cannot write %s\n", it->second.c_str());
     }
+    if (opt.picturekind > 0 || opt.difficulty > 0)
+        harness::PictureKindAfterFrame(opt.picturekind > 0 ? opt.picturekind : 2, opt.difficulty > 0 ? opt.difficulty : 1);
     auto dumps = opt.dumps.equal_range(f);
     for (auto it = dumps.first; it != dumps.second; ++it) harness::WriteDump(it->second, f, opt.tables);
     if (opt.frames >= 0 && f >= opt.frames) {
@@ -226,7 +233,8 @@ void afterPresent(int f) {
 void atExit(int code) {
     for (auto& path : opt.endDumps) harness::WriteDump(path, lastFrame, opt.tables);
     if (timingFile) std::fclose(timingFile);
-    if (opt.bot) harness::BotReport();
+    if (opt.bot && opt.level > 0) harness::BotReport();
+    if (opt.bot && opt.level == 0) harness::AdventureBotReport();
     std::printf("marindel-play: %d frames run, ended: %s (exit %d)\n", lastFrame, endReason.c_str(), code);
     std::fflush(stdout);
 }
@@ -262,15 +270,23 @@ int main(int argc, char** argv) {
         else if (a == "--movetype") opt.movetype = parseInt(value(), a);
         else if (a == "--screen") opt.screen = value();
         else if (a == "--nextlevel") opt.nextlevel = parseInt(value(), a);
+        else if (a == "--until-level") opt.untillevel = parseInt(value(), a);
+        else if (a == "--detour") harness::AdventureBotDetour(parseInt(value(), a));
         else if (a == "--bot") opt.bot = true;
         else if (a == "--reference-drawing") SetReferenceDrawing(true);
+        else if (a == "--picturekind") opt.picturekind = parseInt(value(), a);
+        else if (a == "--difficulty") opt.difficulty = parseInt(value(), a);
         else usage("unknown option " + a);
     }
     if (opt.level < 0 || opt.level > 120) usage("--level takes 1..120");
     if (opt.movetype < 1 || opt.movetype > 3) usage("--movetype takes 1..3");
     if (opt.nextlevel < 0 || opt.nextlevel > 121) usage("--nextlevel takes 1..121");
+    if (opt.untillevel < 0 || opt.untillevel > 120) usage("--until-level takes 1..120");
+    if (opt.untillevel > 0) harness::AdventureBotStopAt(opt.untillevel);
     if (!opt.screen.empty() && !harness::KnownScreen(opt.screen)) usage("--screen takes map, trophies, intro or outro");
     if (!opt.screen.empty() && opt.level > 0) usage("--screen and --level exclude each other");
+    if (opt.picturekind < 0 || opt.picturekind > 3) usage("--picturekind takes 1..3");
+    if (opt.difficulty < 0 || opt.difficulty > 5) usage("--difficulty takes 1..5");
     for (auto& t : opt.tables)
         if (!FindGlobal(t)) usage("unknown table " + t);
     if (!opt.script.empty()) loadScript(opt.script);
