@@ -278,12 +278,12 @@ void RoomBackground(cairo_t* cr) {
     for (auto& r : rows) {
         double y = r[0] + 45;
         Glossy(cr, [&](cairo_t* c) { RoundedRect(c, r[1], y, r[2] - r[1], 14, 5); }, kWood, (r[1] + r[2]) / 2, y + 7,
-               (r[2] - r[1]) / 2, 1.6, 0.3);
+               (r[2] - r[1]) / 2, 1.6, 0);
     }
     const double ledges[4][2] = {{134, 210}, {252, 220}, {782, 220}, {912, 215}};
     for (auto& l : ledges)
         Glossy(cr, [&](cairo_t* c) { RoundedRect(c, l[0] - 50, l[1], 100, 12, 5); }, kStone, l[0], l[1] + 6, 50, 1.6,
-               0.3);
+               0);
 }
 
 void RoomFrame(cairo_t* cr) {
