@@ -1,8 +1,9 @@
 # The two commands of the README:
 #   make run    installs missing Debian packages, builds everything, starts the game
 #   make test   installs missing Debian packages, builds everything, runs every test
-BUILD ?= build
 SANITIZE ?= OFF
+# The sanitizer build has its own folder unless one is named.
+BUILD ?= $(if $(filter ON,$(SANITIZE)),build-asan,build)
 JOBS ?= $(shell nproc)
 
 .PHONY: run test build deps clean bench adventure fuzz stress levels
@@ -36,9 +37,10 @@ levels: build
 	bash tools/levels-sweep.sh $(BUILD) $(LEVEL_JOBS)
 
 # The whole adventure played by the bot from a fresh start, through the
-# game's own screens only (long: not part of the tests).
+# game's own screens only (long: not part of the tests). ADVENTURE_ARGS
+# adds harness options, e.g. --no-draw.
 adventure: build
-	cd $(BUILD) && ./marindel-play --bot
+	cd $(BUILD) && ./marindel-play --bot $(ADVENTURE_ARGS)
 
 # Each file reader fuzzed for FUZZ_SECONDS (libFuzzer, clang, ASan + UBSan).
 FUZZ_SECONDS ?= 120
