@@ -49,9 +49,32 @@ inline uint32_t Mix(uint32_t d, int pr, int pg, int pb, int pa) {
     return 0xFF000000u | uint32_t(std::min(dr, 255)) << 16 | uint32_t(std::min(dg, 255)) << 8 | uint32_t(std::min(db, 255));
 }
 
-// One frame row from x0 to x1 (exclusive), source position (u, v) at x0.
-template <int Blend, bool Filtered, bool Unturned, bool Plain>
-void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
+// Frame pixels of a row whose sample lies wholly inside the picture: no
+// edge test or clamp is needed there. k from 0 to n - 1 with
+// lo <= a + k * d <= hi narrows [k0, k1).
+inline int64_t FloorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+inline int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+inline void Narrow(int64_t a, int64_t d, int64_t lo, int64_t hi, int64_t& k0, int64_t& k1) {
+    if (d == 0) {
+        if (a < lo || a > hi) k1 = k0;
+        return;
+    }
+    int64_t from, to;  // inclusive
+    if (d > 0) from = CeilDiv(lo - a, d), to = FloorDiv(hi - a, d);
+    else from = CeilDiv(hi - a, d), to = FloorDiv(lo - a, d);
+    k0 = std::max(k0, from);
+    k1 = std::min(k1, to + 1);
+}
+
+// Frame pixels from x0 to x1 (exclusive), source position (u, v) at x0.
+// Inside: every sample (with its filter taps) is known to lie within the
+// picture.
+template <int Blend, bool Filtered, bool Unturned, bool Plain, bool Inside>
+void Span(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
     const uint8_t* src = r.src;
     const int w = r.w, h = r.h;
     const int64_t half = r.half, dux = r.dux, dvx = r.dvx;
@@ -75,14 +98,18 @@ void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v
     for (int px = x0; px < x1; px++, u += dux) {
         int64_t cu = u + half, cv = v + half;
         if constexpr (!Unturned) v += dvx;
-        if (cu < 0 || (cu >> 16) >= w) continue;
-        if constexpr (!Unturned)
-            if (cv < 0 || (cv >> 16) >= h) continue;
+        if constexpr (!Inside) {
+            if (cu < 0 || (cu >> 16) >= w) continue;
+            if constexpr (!Unturned)
+                if (cv < 0 || (cv >> 16) >= h) continue;
+        }
         int pr, pg, pb, pa;
         if constexpr (Filtered) {
             int iu = int(u >> 16);
             int fu = int((u >> 8) & 255);
-            int u0 = iu < 0 ? 0 : iu, u1 = iu + 1 >= w ? w - 1 : iu + 1;
+            int u0, u1;
+            if constexpr (Inside) u0 = iu, u1 = iu + 1;
+            else u0 = iu < 0 ? 0 : iu, u1 = iu + 1 >= w ? w - 1 : iu + 1;
             const uint8_t *ra, *rb;
             int fv;
             if constexpr (Unturned) {
@@ -91,8 +118,12 @@ void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v
                 int64_t vv = cv - half;
                 int iv = int(vv >> 16);
                 fv = int((vv >> 8) & 255);
-                int v0 = iv < 0 ? 0 : iv, v1 = iv + 1 >= h ? h - 1 : iv + 1;
-                ra = src + size_t(v0) * w * 4, rb = src + size_t(v1) * w * 4;
+                if constexpr (Inside) {
+                    ra = src + size_t(iv) * w * 4, rb = ra + size_t(w) * 4;
+                } else {
+                    int v0 = iv < 0 ? 0 : iv, v1 = iv + 1 >= h ? h - 1 : iv + 1;
+                    ra = src + size_t(v0) * w * 4, rb = src + size_t(v1) * w * 4;
+                }
             }
             uint32_t q00 = Load(ra + size_t(u0) * 4), q01 = Load(ra + size_t(u1) * 4);
             uint32_t q10 = Load(rb + size_t(u0) * 4), q11 = Load(rb + size_t(u1) * 4);
@@ -119,6 +150,29 @@ void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v
         }
         row[px] = Mix<Blend>(row[px], pr, pg, pb, pa);
     }
+}
+
+// One frame row from x0 to x1 (exclusive), source position (u, v) at x0:
+// the edges of the picture's footprint with every test, the middle without.
+template <int Blend, bool Filtered, bool Unturned, bool Plain>
+void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
+    if constexpr (Unturned) {
+        if (v + r.half < 0 || ((v + r.half) >> 16) >= r.h) return;
+    }
+    // sample positions (less the filter's half step) whose taps all lie inside
+    const int64_t uHi = Filtered ? (int64_t(r.w - 1) << 16) - 1 : (int64_t(r.w) << 16) - 1;
+    const int64_t vHi = Filtered ? (int64_t(r.h - 1) << 16) - 1 : (int64_t(r.h) << 16) - 1;
+    int64_t k0 = 0, k1 = x1 - x0;
+    Narrow(u, r.dux, 0, uHi, k0, k1);
+    if constexpr (!Unturned) Narrow(v, r.dvx, 0, vHi, k0, k1);
+    if (k0 >= k1) {
+        Span<Blend, Filtered, Unturned, Plain, false>(r, row, x0, x1, u, v);
+        return;
+    }
+    const int a = x0 + int(k0), b = x0 + int(k1);
+    Span<Blend, Filtered, Unturned, Plain, false>(r, row, x0, a, u, v);
+    Span<Blend, Filtered, Unturned, Plain, true>(r, row, a, b, u + k0 * r.dux, v + k0 * r.dvx);
+    Span<Blend, Filtered, Unturned, Plain, false>(r, row, b, x1, u + k1 * r.dux, v + k1 * r.dvx);
 }
 
 // Off-screen copies at scale 1, pixel for pixel as the software renderer
