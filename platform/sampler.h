@@ -185,15 +185,15 @@ struct CopyRun {
     bool plainAlpha;     // alpha blending without tint or fade
 };
 
+// Without branches (a clear pixel gives d by the same sums), so that the
+// compiler can lay a row over several pixels at a time.
 inline uint32_t PackedOver(uint32_t s, uint32_t d) {
     uint32_t a = s >> 24;
-    if (a == 255) return s;
-    if (a == 0) return d;
     uint32_t s1 = s & 0xff00ff, d1 = d & 0xff00ff;
     d1 = (d1 + ((s1 - d1) * a >> 8)) & 0xff00ff;
     uint32_t s2 = s & 0xff00, d2 = d & 0xff00;
     d2 = (d2 + ((s2 - d2) * a >> 8)) & 0xff00;
-    return d1 | d2 | (d & 0xff000000u);
+    return a == 255 ? s : d1 | d2 | (d & 0xff000000u);
 }
 
 template <int Blend>
