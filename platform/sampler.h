@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/platform.h"
+#include "platform/internal.h"
 
 namespace marindel::plat {
 
@@ -18,6 +18,9 @@ struct SampleRun {
     int64_t half;        // 0.5 in 16.16 for filtered pictures, else 0
     int tr, tg, tb, ta;  // 0..256 factors
     int64_t dux, dvx;    // source step per frame pixel, 16.16
+    // each picture row's stretches that are not wholly clear, or none
+    const PixelRun* runs = nullptr;
+    const uint32_t* rowRuns = nullptr;
 };
 
 namespace sampler {
@@ -152,10 +155,10 @@ void Span(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t 
     }
 }
 
-// One frame row from x0 to x1 (exclusive), source position (u, v) at x0:
+// Frame pixels from x0 to x1 (exclusive), source position (u, v) at x0:
 // the edges of the picture's footprint with every test, the middle without.
 template <int Blend, bool Filtered, bool Unturned, bool Plain>
-void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
+void RowPart(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
     if constexpr (Unturned) {
         if (v + r.half < 0 || ((v + r.half) >> 16) >= r.h) return;
     }
@@ -173,6 +176,48 @@ void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v
     Span<Blend, Filtered, Unturned, Plain, false>(r, row, x0, a, u, v);
     Span<Blend, Filtered, Unturned, Plain, true>(r, row, a, b, u + k0 * r.dux, v + k0 * r.dvx);
     Span<Blend, Filtered, Unturned, Plain, false>(r, row, b, x1, u + k1 * r.dux, v + k1 * r.dvx);
+}
+
+// One frame row from x0 to x1 (exclusive), source position (u, v) at x0.
+// An unturned picture reads one source row (pair) along the frame row, so
+// only the frame pixels whose samples touch that row's stretches that are
+// not wholly clear are visited: the others would leave the frame as it is.
+template <int Blend, bool Filtered, bool Unturned, bool Plain>
+void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
+    if constexpr (Unturned) {
+        if (r.runs && x1 > x0) {
+            const int64_t cv = v + r.half;
+            if (cv < 0 || (cv >> 16) >= r.h) return;
+            int v0 = int(cv >> 16), v1 = v0;
+            if constexpr (Filtered) {
+                const int iv = int(v >> 16);
+                v0 = iv < 0 ? 0 : iv, v1 = iv + 1 >= r.h ? r.h - 1 : iv + 1;
+            }
+            const PixelRun *a = r.runs + r.rowRuns[v0], *ae = r.runs + r.rowRuns[v0 + 1];
+            const PixelRun *b = r.runs + r.rowRuns[v1], *be = r.runs + r.rowRuns[v1 + 1];
+            if (v1 == v0) b = be;
+            const int reach = Filtered ? 1 : 0;  // a filtered sample also reads the column to its right
+            auto draw = [&](int c0, int c1) {   // columns [c0, c1) of the source row (pair)
+                int64_t k0 = 0, k1 = x1 - x0;
+                Narrow(u, r.dux, int64_t(c0 - reach) << 16, (int64_t(c1) << 16) - 1, k0, k1);
+                if (k0 < k1)
+                    RowPart<Blend, Filtered, Unturned, Plain>(r, row, x0 + int(k0), x0 + int(k1), u + k0 * r.dux, v);
+            };
+            int cs = 0, ce = -1;  // stretch being gathered
+            while (a < ae || b < be) {
+                const PixelRun* n = (b >= be || (a < ae && a->x <= b->x)) ? a++ : b++;
+                if (ce >= cs && n->x <= ce) {
+                    ce = std::max(ce, n->x + n->n);
+                } else {
+                    if (ce >= cs) draw(cs, ce);
+                    cs = n->x, ce = n->x + n->n;
+                }
+            }
+            if (ce >= cs) draw(cs, ce);
+            return;
+        }
+    }
+    RowPart<Blend, Filtered, Unturned, Plain>(r, row, x0, x1, u, v);
 }
 
 // Off-screen copies at scale 1, pixel for pixel as the software renderer
