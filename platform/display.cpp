@@ -261,6 +261,48 @@ void SetViewport(int x, int y, int w, int h) {
 // rectangle (SDL's software renderer transforms the whole picture first).
 // Fixed point 16.16 source coordinates; filtered pictures are sampled
 // bilinearly from a premultiplied copy so transparent edges do not darken.
+// Each row's stretches: clear ones of 4 or more pixels are skipped when
+// drawn, opaque ones of 8 or more copied; the rest is blended.
+static void FindRuns(ImageRec& img) {
+    img.runs.clear();
+    img.rowRuns.assign(size_t(img.h) + 1, 0);
+    for (int y = 0; y < img.h; y++) {
+        const uint32_t* p = img.argb.data() + size_t(y) * img.w;
+        auto kind = [](uint32_t px) { return px >> 24 == 0 ? 0 : px >> 24 == 255 ? 2 : 1; };
+        int mixedFrom = -1;  // start of the mixed stretch being gathered
+        auto flush = [&](int to) {
+            if (mixedFrom >= 0) img.runs.push_back({mixedFrom, to - mixedFrom, false});
+            mixedFrom = -1;
+        };
+        for (int x = 0; x < img.w;) {
+            const int k = kind(p[x]);
+            int e = x + 1;
+            while (e < img.w && kind(p[e]) == k) e++;
+            if (k == 0 && e - x >= 4) {
+                flush(x);
+            } else if (k == 2 && e - x >= 8) {
+                flush(x);
+                img.runs.push_back({x, e - x, true});
+            } else if (mixedFrom < 0) {
+                mixedFrom = x;
+            }
+            x = e;
+        }
+        flush(img.w);
+        img.rowRuns[size_t(y) + 1] = uint32_t(img.runs.size());
+    }
+}
+
+// The ARGB copy and its rows' stretches, made on first use.
+static void EnsureArgb(ImageRec& img) {
+    if (!img.argb.empty() || img.rgba.empty()) return;
+    img.argb.resize(size_t(img.w) * img.h);
+    const uint8_t* p = img.rgba.data();
+    for (size_t i = 0; i < img.argb.size(); i++, p += 4)
+        img.argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    FindRuns(img);
+}
+
 static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a) {
     const double rad = g_rot * M_PI / 180.0;
     const double c = std::cos(rad), s = std::sin(rad);
@@ -300,7 +342,9 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
     SDL_RenderFlush(g_renderer);  // queued draws land first
     SDL_LockSurface(g_surface);
     if (!g_reference) {
-        const plat::SampleRun run{src, w, h, half, tr, tg, tb, ta, dux, dvx};
+        EnsureArgb(img);
+        plat::SampleRun run{src, w, h, half, tr, tg, tb, ta, dux, dvx};
+        if (!img.rowRuns.empty()) run.runs = img.runs.data(), run.rowRuns = img.rowRuns.data();
         const bool plain = tr == 256 && tg == 256 && tb == 256 && ta == 256;
         const auto rowFn = plat::sampler::Pick(g_blend, filtered, dvx == 0, plain);
         for (int py = y0; py < y1; py++) {
@@ -375,12 +419,8 @@ void SetDrawingOff(bool off) { g_drawingOff = off && plat::Headless(); }
 // Off-screen frames at scale 1 without rotation: copied by our own loop,
 // placed and blended exactly as the software renderer would.
 static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
-    if (img.argb.empty()) {
-        img.argb.resize(size_t(img.w) * img.h);
-        const uint8_t* p = img.rgba.data();
-        for (size_t i = 0; i < img.argb.size(); i++, p += 4)
-            img.argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    }
+    EnsureArgb(img);
+    if (img.argb.empty()) return;
     // the renderer takes the float position and truncates it
     const double px = x - img.hx, py0 = y - img.hy;
     if (!(std::fabs(px) < 1e6 && std::fabs(py0) < 1e6)) return;  // far off the frame (or not a number)
@@ -395,11 +435,28 @@ static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
     const auto copyFn = plat::sampler::PickCopy(g_blend);
     SDL_RenderFlush(g_renderer);  // queued draws land first
     SDL_LockSurface(g_surface);
+    // a clear pixel leaves the frame as it is when laid over or added;
+    // an opaque one laid over without tint or fade replaces it
+    const bool skipClear = !cover && g_blend != SOLIDBLEND && g_blend != SHADEBLEND;
+    const bool copyOpaque = run.plainAlpha && g_blend != LIGHTBLEND;
     for (int py = y0; py < y1; py++) {
         uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(py) * g_surface->pitch);
-        const uint32_t* src = img.argb.data() + size_t(py - dy) * img.w + (x0 - dx);
-        if (cover) std::memcpy(row + x0, src, size_t(x1 - x0) * 4);
-        else copyFn(run, src, row + x0, x1 - x0);
+        const uint32_t* line = img.argb.data() + size_t(py - dy) * img.w;
+        if (cover) {
+            std::memcpy(row + x0, line + (x0 - dx), size_t(x1 - x0) * 4);
+        } else if (!skipClear) {
+            copyFn(run, line + (x0 - dx), row + x0, x1 - x0);
+        } else {
+            const int from = x0 - dx, to = x1 - dx;  // picture columns
+            for (uint32_t i = img.rowRuns[size_t(py - dy)], e = img.rowRuns[size_t(py - dy) + 1]; i < e; i++) {
+                const PixelRun& r = img.runs[i];
+                if (r.x >= to) break;
+                const int a0 = std::max(r.x, from), a1 = std::min(r.x + r.n, to);
+                if (a0 >= a1) continue;
+                if (r.opaque && copyOpaque) std::memcpy(row + dx + a0, line + a0, size_t(a1 - a0) * 4);
+                else copyFn(run, line + a0, row + dx + a0, a1 - a0);
+            }
+        }
     }
     SDL_UnlockSurface(g_surface);
 }

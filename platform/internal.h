@@ -12,6 +12,13 @@
 
 namespace marindel {
 
+// A stretch of one picture row: fully opaque, or mixed (clear stretches
+// are left out).
+struct PixelRun {
+    int x, n;
+    bool opaque;
+};
+
 struct ImageRec {
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;  // w * h * 4, the pixels as loaded (after masking)
@@ -22,6 +29,8 @@ struct ImageRec {
     SDL_Texture* tex = nullptr;  // made on first draw
     std::vector<uint8_t> premul;   // premultiplied copy for the off-screen sampler, made on first use
     std::vector<uint32_t> argb;    // ARGB copy for off-screen copies at scale 1, made on first use
+    std::vector<PixelRun> runs;    // with argb: each row's opaque and mixed stretches,
+    std::vector<uint32_t> rowRuns; // row y's being runs[rowRuns[y]] up to runs[rowRuns[y + 1]]
     ~ImageRec();
 };
 

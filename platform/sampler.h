@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/platform.h"
+#include "platform/internal.h"
 
 namespace marindel::plat {
 
@@ -18,6 +18,9 @@ struct SampleRun {
     int64_t half;        // 0.5 in 16.16 for filtered pictures, else 0
     int tr, tg, tb, ta;  // 0..256 factors
     int64_t dux, dvx;    // source step per frame pixel, 16.16
+    // each picture row's stretches that are not wholly clear, or none
+    const PixelRun* runs = nullptr;
+    const uint32_t* rowRuns = nullptr;
 };
 
 namespace sampler {
@@ -49,9 +52,32 @@ inline uint32_t Mix(uint32_t d, int pr, int pg, int pb, int pa) {
     return 0xFF000000u | uint32_t(std::min(dr, 255)) << 16 | uint32_t(std::min(dg, 255)) << 8 | uint32_t(std::min(db, 255));
 }
 
-// One frame row from x0 to x1 (exclusive), source position (u, v) at x0.
-template <int Blend, bool Filtered, bool Unturned, bool Plain>
-void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
+// Frame pixels of a row whose sample lies wholly inside the picture: no
+// edge test or clamp is needed there. k from 0 to n - 1 with
+// lo <= a + k * d <= hi narrows [k0, k1).
+inline int64_t FloorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+inline int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+inline void Narrow(int64_t a, int64_t d, int64_t lo, int64_t hi, int64_t& k0, int64_t& k1) {
+    if (d == 0) {
+        if (a < lo || a > hi) k1 = k0;
+        return;
+    }
+    int64_t from, to;  // inclusive
+    if (d > 0) from = CeilDiv(lo - a, d), to = FloorDiv(hi - a, d);
+    else from = CeilDiv(hi - a, d), to = FloorDiv(lo - a, d);
+    k0 = std::max(k0, from);
+    k1 = std::min(k1, to + 1);
+}
+
+// Frame pixels from x0 to x1 (exclusive), source position (u, v) at x0.
+// Inside: every sample (with its filter taps) is known to lie within the
+// picture.
+template <int Blend, bool Filtered, bool Unturned, bool Plain, bool Inside>
+void Span(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
     const uint8_t* src = r.src;
     const int w = r.w, h = r.h;
     const int64_t half = r.half, dux = r.dux, dvx = r.dvx;
@@ -75,14 +101,18 @@ void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v
     for (int px = x0; px < x1; px++, u += dux) {
         int64_t cu = u + half, cv = v + half;
         if constexpr (!Unturned) v += dvx;
-        if (cu < 0 || (cu >> 16) >= w) continue;
-        if constexpr (!Unturned)
-            if (cv < 0 || (cv >> 16) >= h) continue;
+        if constexpr (!Inside) {
+            if (cu < 0 || (cu >> 16) >= w) continue;
+            if constexpr (!Unturned)
+                if (cv < 0 || (cv >> 16) >= h) continue;
+        }
         int pr, pg, pb, pa;
         if constexpr (Filtered) {
             int iu = int(u >> 16);
             int fu = int((u >> 8) & 255);
-            int u0 = iu < 0 ? 0 : iu, u1 = iu + 1 >= w ? w - 1 : iu + 1;
+            int u0, u1;
+            if constexpr (Inside) u0 = iu, u1 = iu + 1;
+            else u0 = iu < 0 ? 0 : iu, u1 = iu + 1 >= w ? w - 1 : iu + 1;
             const uint8_t *ra, *rb;
             int fv;
             if constexpr (Unturned) {
@@ -91,8 +121,12 @@ void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v
                 int64_t vv = cv - half;
                 int iv = int(vv >> 16);
                 fv = int((vv >> 8) & 255);
-                int v0 = iv < 0 ? 0 : iv, v1 = iv + 1 >= h ? h - 1 : iv + 1;
-                ra = src + size_t(v0) * w * 4, rb = src + size_t(v1) * w * 4;
+                if constexpr (Inside) {
+                    ra = src + size_t(iv) * w * 4, rb = ra + size_t(w) * 4;
+                } else {
+                    int v0 = iv < 0 ? 0 : iv, v1 = iv + 1 >= h ? h - 1 : iv + 1;
+                    ra = src + size_t(v0) * w * 4, rb = src + size_t(v1) * w * 4;
+                }
             }
             uint32_t q00 = Load(ra + size_t(u0) * 4), q01 = Load(ra + size_t(u1) * 4);
             uint32_t q10 = Load(rb + size_t(u0) * 4), q11 = Load(rb + size_t(u1) * 4);
@@ -121,6 +155,71 @@ void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v
     }
 }
 
+// Frame pixels from x0 to x1 (exclusive), source position (u, v) at x0:
+// the edges of the picture's footprint with every test, the middle without.
+template <int Blend, bool Filtered, bool Unturned, bool Plain>
+void RowPart(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
+    if constexpr (Unturned) {
+        if (v + r.half < 0 || ((v + r.half) >> 16) >= r.h) return;
+    }
+    // sample positions (less the filter's half step) whose taps all lie inside
+    const int64_t uHi = Filtered ? (int64_t(r.w - 1) << 16) - 1 : (int64_t(r.w) << 16) - 1;
+    const int64_t vHi = Filtered ? (int64_t(r.h - 1) << 16) - 1 : (int64_t(r.h) << 16) - 1;
+    int64_t k0 = 0, k1 = x1 - x0;
+    Narrow(u, r.dux, 0, uHi, k0, k1);
+    if constexpr (!Unturned) Narrow(v, r.dvx, 0, vHi, k0, k1);
+    if (k0 >= k1) {
+        Span<Blend, Filtered, Unturned, Plain, false>(r, row, x0, x1, u, v);
+        return;
+    }
+    const int a = x0 + int(k0), b = x0 + int(k1);
+    Span<Blend, Filtered, Unturned, Plain, false>(r, row, x0, a, u, v);
+    Span<Blend, Filtered, Unturned, Plain, true>(r, row, a, b, u + k0 * r.dux, v + k0 * r.dvx);
+    Span<Blend, Filtered, Unturned, Plain, false>(r, row, b, x1, u + k1 * r.dux, v + k1 * r.dvx);
+}
+
+// One frame row from x0 to x1 (exclusive), source position (u, v) at x0.
+// An unturned picture reads one source row (pair) along the frame row, so
+// only the frame pixels whose samples touch that row's stretches that are
+// not wholly clear are visited: the others would leave the frame as it is.
+template <int Blend, bool Filtered, bool Unturned, bool Plain>
+void Row(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
+    if constexpr (Unturned) {
+        if (r.runs && x1 > x0) {
+            const int64_t cv = v + r.half;
+            if (cv < 0 || (cv >> 16) >= r.h) return;
+            int v0 = int(cv >> 16), v1 = v0;
+            if constexpr (Filtered) {
+                const int iv = int(v >> 16);
+                v0 = iv < 0 ? 0 : iv, v1 = iv + 1 >= r.h ? r.h - 1 : iv + 1;
+            }
+            const PixelRun *a = r.runs + r.rowRuns[v0], *ae = r.runs + r.rowRuns[v0 + 1];
+            const PixelRun *b = r.runs + r.rowRuns[v1], *be = r.runs + r.rowRuns[v1 + 1];
+            if (v1 == v0) b = be;
+            const int reach = Filtered ? 1 : 0;  // a filtered sample also reads the column to its right
+            auto draw = [&](int c0, int c1) {   // columns [c0, c1) of the source row (pair)
+                int64_t k0 = 0, k1 = x1 - x0;
+                Narrow(u, r.dux, int64_t(c0 - reach) << 16, (int64_t(c1) << 16) - 1, k0, k1);
+                if (k0 < k1)
+                    RowPart<Blend, Filtered, Unturned, Plain>(r, row, x0 + int(k0), x0 + int(k1), u + k0 * r.dux, v);
+            };
+            int cs = 0, ce = -1;  // stretch being gathered
+            while (a < ae || b < be) {
+                const PixelRun* n = (b >= be || (a < ae && a->x <= b->x)) ? a++ : b++;
+                if (ce >= cs && n->x <= ce) {
+                    ce = std::max(ce, n->x + n->n);
+                } else {
+                    if (ce >= cs) draw(cs, ce);
+                    cs = n->x, ce = n->x + n->n;
+                }
+            }
+            if (ce >= cs) draw(cs, ce);
+            return;
+        }
+    }
+    RowPart<Blend, Filtered, Unturned, Plain>(r, row, x0, x1, u, v);
+}
+
 // Off-screen copies at scale 1, pixel for pixel as the software renderer
 // blends an RGBA picture onto the ARGB frame: without colour or opacity
 // change a blended pixel moves by (src - dst) * alpha / 256 (two channels
@@ -131,15 +230,15 @@ struct CopyRun {
     bool plainAlpha;     // alpha blending without tint or fade
 };
 
+// Without branches (a clear pixel gives d by the same sums), so that the
+// compiler can lay a row over several pixels at a time.
 inline uint32_t PackedOver(uint32_t s, uint32_t d) {
     uint32_t a = s >> 24;
-    if (a == 255) return s;
-    if (a == 0) return d;
     uint32_t s1 = s & 0xff00ff, d1 = d & 0xff00ff;
     d1 = (d1 + ((s1 - d1) * a >> 8)) & 0xff00ff;
     uint32_t s2 = s & 0xff00, d2 = d & 0xff00;
     d2 = (d2 + ((s2 - d2) * a >> 8)) & 0xff00;
-    return d1 | d2 | (d & 0xff000000u);
+    return a == 255 ? s : d1 | d2 | (d & 0xff000000u);
 }
 
 template <int Blend>
