@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/internal.h"
 
 namespace marindel::plat {
@@ -73,6 +77,54 @@ inline void Narrow(int64_t a, int64_t d, int64_t lo, int64_t hi, int64_t& k0, in
     k1 = std::min(k1, to + 1);
 }
 
+#if defined(__SSE2__) && defined(__x86_64__)
+// Turned, filtered, added light wholly inside the picture, the four
+// channels of a pixel side by side in 16-bit lanes. The weighted sum is
+// taken across, then down: (256 - fv) * top + fv * bottom, with top and
+// bottom each (256 - fu) * left + fu * right, is the same integer as the
+// four corner weights' sum, and its top 16 bits come from the two
+// products' high halves plus the carry out of their low halves. Tint and
+// opacity factors must lie in 0..256 so that every product fits a lane.
+template <bool Plain>
+void LightTurnedInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
+    const uint8_t* src = r.src;
+    const size_t stride = size_t(r.w) * 4;
+    const int64_t dux = r.dux, dvx = r.dvx;
+    const __m128i zero = _mm_setzero_si128(), sign = _mm_set1_epi16(short(0x8000));
+    const __m128i tint = _mm_set_epi16(0, 0, 0, 0, 256, short(r.tb), short(r.tg), short(r.tr));
+    const __m128i fade = _mm_set1_epi16(short(r.ta));
+    for (int px = x0; px < x1; px++, u += dux, v += dvx) {
+        const int iu = int(u >> 16), fu = int((u >> 8) & 255);
+        const int iv = int(v >> 16), fv = int((v >> 8) & 255);
+        const uint8_t* ra = src + size_t(iv) * stride + size_t(iu) * 4;
+        uint64_t top4, bot4;  // the four taps, two by two
+        std::memcpy(&top4, ra, 8);
+        std::memcpy(&bot4, ra + stride, 8);
+        if (((top4 | bot4) & 0xFF000000FF000000u) == 0) continue;  // all clear: adds nothing
+        const __m128i wu = _mm_set_epi16(short(fu), short(fu), short(fu), short(fu), short(256 - fu), short(256 - fu),
+                                         short(256 - fu), short(256 - fu));
+        __m128i top = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(top4)), zero), wu);
+        __m128i bot = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(bot4)), zero), wu);
+        top = _mm_add_epi16(top, _mm_srli_si128(top, 8));
+        bot = _mm_add_epi16(bot, _mm_srli_si128(bot, 8));
+        const __m128i wt = _mm_set1_epi16(short(256 - fv)), wb = _mm_set1_epi16(short(fv));
+        const __m128i lt = _mm_mullo_epi16(top, wt), lb = _mm_mullo_epi16(bot, wb);
+        const __m128i low = _mm_add_epi16(lt, lb);
+        const __m128i carry = _mm_cmpgt_epi16(_mm_xor_si128(lt, sign), _mm_xor_si128(low, sign));
+        __m128i p = _mm_sub_epi16(_mm_add_epi16(_mm_mulhi_epu16(top, wt), _mm_mulhi_epu16(bot, wb)), carry);
+        if (_mm_extract_epi16(p, 3) == 0) continue;
+        if constexpr (!Plain) {
+            p = _mm_srli_epi16(_mm_mullo_epi16(p, tint), 8);
+            p = _mm_srli_epi16(_mm_mullo_epi16(p, fade), 8);
+        }
+        // red, green, blue, alpha lanes to the frame's blue, green, red order
+        p = _mm_packus_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 0, 1, 2)), zero);
+        const __m128i d = _mm_cvtsi32_si128(int(row[px]));
+        row[px] = uint32_t(_mm_cvtsi128_si32(_mm_adds_epu8(d, p))) | 0xFF000000u;
+    }
+}
+#endif
+
 // Frame pixels from x0 to x1 (exclusive), source position (u, v) at x0.
 // Inside: every sample (with its filter taps) is known to lie within the
 // picture.
@@ -81,6 +133,15 @@ void Span(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t 
     const uint8_t* src = r.src;
     const int w = r.w, h = r.h;
     const int64_t half = r.half, dux = r.dux, dvx = r.dvx;
+#if defined(__SSE2__) && defined(__x86_64__)
+    if constexpr (Blend == LIGHTBLEND && Filtered && !Unturned && Inside) {
+        auto fits = [](int f) { return f >= 0 && f <= 256; };
+        if (Plain || (fits(r.tr) && fits(r.tg) && fits(r.tb) && fits(r.ta))) {
+            LightTurnedInside<Plain>(r, row, x0, x1, u, v);
+            return;
+        }
+    }
+#endif
     // an unturned picture keeps one source row (pair) along the frame row
     const uint8_t* rowA = nullptr;
     const uint8_t* rowB = nullptr;
