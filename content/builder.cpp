@@ -46,25 +46,13 @@ cairo_surface_t* NewSurface(int w, int h) {
 }
 
 void LiftBlack(cairo_surface_t* s) {
-    cairo_surface_flush(s);
-    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    int stride = cairo_image_surface_get_stride(s);
-    unsigned char* d = cairo_image_surface_get_data(s);
     bool rgb24 = cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24;
-    for (int y = 0; y < h; y++) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(d + y * stride);
-        for (int x = 0; x < w; x++) {
-            uint32_t p = row[x];
-            uint32_t a = rgb24 ? 255 : (p >> 24);
-            if (a == 0) continue;
-            // premultiplied: unpremultiplied channel = c * 255 / a; keep it >= 1
-            uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-            if (r == 0 && g == 0 && b == 0) {
-                row[x] = (a << 24) | (1u << 16) | (1u << 8) | 1u;
-            }
-        }
-    }
-    cairo_surface_mark_dirty(s);
+    ForEachPixel(s, [rgb24](uint32_t& p) {
+        uint32_t a = rgb24 ? 255 : (p >> 24);
+        if (a == 0) return;
+        // premultiplied: unpremultiplied channel = c * 255 / a; keep it >= 1
+        if ((p & 0xffffff) == 0) p = (a << 24) | (1u << 16) | (1u << 8) | 1u;
+    });
 }
 
 static cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int len) {

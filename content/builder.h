@@ -37,6 +37,20 @@ std::string OutPath(const Context& ctx, const std::string& rel);
 
 // A new ARGB32 surface, fully transparent.
 cairo_surface_t* NewSurface(int w, int h);
+// Calls pixel(p) for every 32-bit pixel of an image surface (premultiplied
+// ARGB as cairo keeps it), flushing before and marking it dirty after.
+template <typename F>
+void ForEachPixel(cairo_surface_t* s, F pixel) {
+    cairo_surface_flush(s);
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    int stride = cairo_image_surface_get_stride(s);
+    unsigned char* d = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; y++) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(d + y * stride);
+        for (int x = 0; x < w; x++) pixel(row[x]);
+    }
+    cairo_surface_mark_dirty(s);
+}
 // Every drawn pixel keeps off pure black (the game's mask colour).
 void LiftBlack(cairo_surface_t* s);
 // PNG with alpha (LiftBlack applied). Destroys nothing.

@@ -230,22 +230,14 @@ void Emblem(cairo_t* cr, int n, double cx, double cy, double r) {
 
 // A picture turned to cool grey and darkened, for signs not yet earned.
 void Fade(cairo_surface_t* s) {
-    cairo_surface_flush(s);
-    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    int stride = cairo_image_surface_get_stride(s);
-    unsigned char* d = cairo_image_surface_get_data(s);
-    for (int y = 0; y < h; y++) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(d + y * stride);
-        for (int x = 0; x < w; x++) {
-            uint32_t p = row[x], a = p >> 24;
-            if (a == 0) continue;
-            uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-            uint32_t l = (r * 30 + g * 59 + b * 11) / 100;
-            uint32_t nr = l * 55 / 100, ng = l * 68 / 100, nb = std::min<uint32_t>(a, l * 80 / 100 + a / 8);
-            row[x] = (a << 24) | (nr << 16) | (ng << 8) | nb;
-        }
-    }
-    cairo_surface_mark_dirty(s);
+    ForEachPixel(s, [](uint32_t& p) {
+        uint32_t a = p >> 24;
+        if (a == 0) return;
+        uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        uint32_t l = (r * 30 + g * 59 + b * 11) / 100;
+        uint32_t nr = l * 55 / 100, ng = l * 68 / 100, nb = std::min<uint32_t>(a, l * 80 / 100 + a / 8);
+        p = (a << 24) | (nr << 16) | (ng << 8) | nb;
+    });
 }
 
 // mapsignN.png / mapsignNfull.png, 200 x 120, centred on the sign's centre:

@@ -146,16 +146,9 @@ void Bubble(cairo_t* cr, double x, double y, double r) {
 
 // Nothing may be the mask colour.
 void AvoidMask(cairo_surface_t* s) {
-    cairo_surface_flush(s);
-    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    int stride = cairo_image_surface_get_stride(s);
-    unsigned char* d = cairo_image_surface_get_data(s);
-    for (int y = 0; y < h; y++) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(d + y * stride);
-        for (int x = 0; x < w; x++)
-            if ((row[x] & 0xffffff) == 0xffff00) row[x] = (row[x] & 0xff000000) | 0xfffe00;
-    }
-    cairo_surface_mark_dirty(s);
+    ForEachPixel(s, [](uint32_t& p) {
+        if ((p & 0xffffff) == 0xffff00) p = (p & 0xff000000) | 0xfffe00;
+    });
 }
 
 // One stage's picture, opaque.
