@@ -31,6 +31,12 @@ struct ImageRec {
     std::vector<uint32_t> argb;    // ARGB copy for off-screen copies at scale 1, made on first use
     std::vector<PixelRun> runs;    // with argb: each row's opaque and mixed stretches,
     std::vector<uint32_t> rowRuns; // row y's being runs[rowRuns[y]] up to runs[rowRuns[y + 1]]
+    // Plain lay-over at scale 1 of the mixed stretches, made once the picture
+    // is drawn often: per pixel the picture's part and the frame's weight
+    // (four 16-bit channels each), from overAt[run]. See sampler::LayOver.
+    int plainDraws = 0;
+    std::vector<uint64_t> overPart, overKeep;
+    std::vector<uint32_t> overAt;
     ~ImageRec();
 };
 

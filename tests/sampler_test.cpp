@@ -2,8 +2,9 @@
 // (turned added light, filtered lay-overs turned or not, two pixels at a
 // time) give the same frame pixels as the loops that test every sample's
 // edges, over random pictures, turns, scales, tints and fades (including the
-// extremes of each factor, where the sums are widest); and the four-pixel
-// lay-over at scale 1 gives the same bits as the one-pixel one.
+// extremes of each factor, where the sums are widest); and the lay-over at
+// scale 1 by a picture's parts and keep weights, four pixels at a time,
+// gives the same bits as the one-pixel lay-over.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -84,7 +85,7 @@ TEST(Sampler, InsideRowsMatchTheEdgeTestedRows) {
     }
 }
 
-TEST(Sampler, FourPixelLayOverMatchesOnePixel) {
+TEST(Sampler, QuickLayOversMatchOnePixel) {
     std::mt19937 rng(11);
     sampler::CopyRun run{255, 255, 255, 255, true};
     for (int round = 0; round < 2000; round++) {
@@ -98,7 +99,14 @@ TEST(Sampler, FourPixelLayOverMatchesOnePixel) {
             dst[i] = want[i] = uint32_t(rng());
             want[i] = sampler::PackedOver(src[i], dst[i]);
         }
+        std::vector<uint32_t> viaParts = dst;
+        std::vector<uint64_t> part(n), keep(n);
+        for (int i = 0; i < n; i++) sampler::MakeLayOver(src[i], part[i], keep[i]);
+        sampler::LayOver(part.data(), keep.data(), viaParts.data(), n);
         sampler::CopyRow<ALPHABLEND>(run, src.data(), dst.data(), n);
-        for (int i = 0; i < n; i++) ASSERT_EQ(dst[i], want[i]) << "round " << round << " pixel " << i;
+        for (int i = 0; i < n; i++) {
+            ASSERT_EQ(dst[i], want[i]) << "round " << round << " pixel " << i;
+            ASSERT_EQ(viaParts[i], want[i]) << "parts and keep weights, round " << round << " pixel " << i;
+        }
     }
 }
