@@ -384,6 +384,42 @@ inline uint32_t PackedOver(uint32_t s, uint32_t d) {
     return a == 255 ? s : d1 | d2 | (d & 0xff000000u);
 }
 
+#if defined(__SSE2__) && defined(__x86_64__)
+// x / 255 in each 16-bit lane (exact for every 16-bit x).
+inline __m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(32897))), 7); }
+
+// CopyRow's tinted or faded lay-over and its added light, four pixels at a
+// time in 16-bit lanes, every division by 255 exact; returns how many
+// pixels it did (the rest, at most three, are left to the one-pixel loop).
+template <int Blend>
+int CopyRowFours(const CopyRun& r, const uint32_t* src, uint32_t* dst, int n) {
+    const __m128i zero = _mm_setzero_si128(), k255 = _mm_set1_epi16(255);
+    const bool tint = r.mr != 255 || r.mg != 255 || r.mb != 255, fade = r.ma != 255;
+    // frame order: blue, green, red, alpha
+    const __m128i tints = _mm_set_epi16(255, short(r.mr), short(r.mg), short(r.mb), 255, short(r.mr), short(r.mg), short(r.mb));
+    const __m128i fades = _mm_set1_epi16(short(r.ma));
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    auto half = [&](__m128i s, __m128i d) {
+        if (tint) s = Div255(_mm_mullo_epi16(s, tints));
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        if (fade) a = Div255(_mm_mullo_epi16(a, fades));
+        s = Div255(_mm_mullo_epi16(s, a));  // at alpha 255 this leaves s as it is
+        if constexpr (Blend == LIGHTBLEND) return _mm_add_epi16(_mm_andnot_si128(alphaLanes, s), d);
+        const __m128i o = _mm_add_epi16(s, Div255(_mm_mullo_epi16(d, _mm_sub_epi16(k255, a))));
+        return _mm_or_si128(_mm_andnot_si128(alphaLanes, o), _mm_and_si128(alphaLanes, d));
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i* dp = reinterpret_cast<__m128i*>(dst + i);
+        const __m128i d = _mm_loadu_si128(dp);
+        _mm_storeu_si128(dp, _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                              half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero))));
+    }
+    return i;
+}
+#endif
+
 template <int Blend>
 void CopyRow(const CopyRun& r, const uint32_t* src, uint32_t* dst, int n) {
     if constexpr (Blend == ALPHABLEND) {
@@ -392,8 +428,12 @@ void CopyRow(const CopyRun& r, const uint32_t* src, uint32_t* dst, int n) {
             return;
         }
     }
+    int i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    if constexpr (Blend == ALPHABLEND || Blend == LIGHTBLEND) i = CopyRowFours<Blend>(r, src, dst, n);
+#endif
     const bool tint = r.mr != 255 || r.mg != 255 || r.mb != 255;
-    for (int i = 0; i < n; i++) {
+    for (; i < n; i++) {
         uint32_t s = src[i], d = dst[i];
         int sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255, sa = int(s >> 24);
         if (tint) sr = sr * r.mr / 255, sg = sg * r.mg / 255, sb = sb * r.mb / 255;
