@@ -350,8 +350,8 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
         for (int py = y0; py < y1; py++) {
             uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(py) * g_surface->pitch);
             double dx = x0 + 0.5 - x, dy = py + 0.5 - y;
-            int64_t u = std::llround((img.hx + dx * c / g_sx + dy * duy) * one) - half;
-            int64_t v = std::llround((img.hy - dx * s / g_sy + dy * dvy) * one) - half;
+            int64_t u = plat::sampler::RoundNearest((img.hx + dx * c / g_sx + dy * duy) * one) - half;
+            int64_t v = plat::sampler::RoundNearest((img.hy - dx * s / g_sy + dy * dvy) * one) - half;
             rowFn(run, row, x0, x1, u, v);
         }
         SDL_UnlockSurface(g_surface);
@@ -360,8 +360,8 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
     for (int py = y0; py < y1; py++) {
         uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(py) * g_surface->pitch);
         double dx = x0 + 0.5 - x, dy = py + 0.5 - y;
-        int64_t u = std::llround((img.hx + dx * c / g_sx + dy * duy) * one) - half;
-        int64_t v = std::llround((img.hy - dx * s / g_sy + dy * dvy) * one) - half;
+        int64_t u = plat::sampler::RoundNearest((img.hx + dx * c / g_sx + dy * duy) * one) - half;
+        int64_t v = plat::sampler::RoundNearest((img.hy - dx * s / g_sy + dy * dvy) * one) - half;
         for (int px = x0; px < x1; px++, u += dux, v += dvx) {
             // drawn where the pixel centre falls on the picture; filtered
             // taps clamp to the edge like a texture unit
@@ -469,6 +469,7 @@ static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
     const bool skipClear = !cover && g_blend != SOLIDBLEND && g_blend != SHADEBLEND;
     const bool copyOpaque = run.plainAlpha && g_blend != LIGHTBLEND;
     const bool layOver = copyOpaque && skipClear && EnsureLayOver(img);
+    const bool whole = x0 == dx && x1 == dx + img.w;
     for (int py = y0; py < y1; py++) {
         uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(py) * g_surface->pitch);
         const uint32_t* line = img.argb.data() + size_t(py - dy) * img.w;
@@ -476,6 +477,13 @@ static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
             std::memcpy(row + x0, line + (x0 - dx), size_t(x1 - x0) * 4);
         } else if (!skipClear) {
             copyFn(run, line + (x0 - dx), row + x0, x1 - x0);
+        } else if (layOver && whole) {  // the usual case: whole rows, no clamping
+            uint32_t* at = row + dx;
+            for (uint32_t i = img.rowRuns[size_t(py - dy)], e = img.rowRuns[size_t(py - dy) + 1]; i < e; i++) {
+                const PixelRun& r = img.runs[i];
+                if (r.opaque) std::memcpy(at + r.x, line + r.x, size_t(r.n) * 4);
+                else plat::sampler::LayOver(img.overPart.data() + img.overAt[i], img.overKeep.data() + img.overAt[i], at + r.x, r.n);
+            }
         } else {
             const int from = x0 - dx, to = x1 - dx;  // picture columns
             for (uint32_t i = img.rowRuns[size_t(py - dy)], e = img.rowRuns[size_t(py - dy) + 1]; i < e; i++) {

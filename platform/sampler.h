@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -28,6 +29,15 @@ struct SampleRun {
 };
 
 namespace sampler {
+
+// std::llround (halves away from zero) without the library call, for the
+// sample positions of each frame row.
+inline int64_t RoundNearest(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0)) return std::llround(x);  // 2^52 and beyond, or not a number
+    const int64_t t = int64_t(x);  // towards zero
+    const double f = x - double(t);  // exact below 2^52
+    return f >= 0.5 ? t + 1 : f <= -0.5 ? t - 1 : t;
+}
 
 inline uint32_t Load(const uint8_t* p) {
     uint32_t v;

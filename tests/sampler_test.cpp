@@ -5,9 +5,11 @@
 // extremes of each factor, where the sums are widest); and the copies at
 // scale 1 four pixels at a time (tinted or faded lay-overs, added light,
 // plain lay-overs by a picture's parts and keep weights) give the same
-// bits as the one-pixel loops.
+// bits as the one-pixel loops; and the rounding of each row's sample
+// position agrees with the library's.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -143,4 +145,17 @@ TEST(Sampler, QuickLayOversMatchOnePixel) {
             ASSERT_EQ(viaParts[i], want[i]) << "parts and keep weights, round " << round << " pixel " << i;
         }
     }
+}
+
+TEST(Sampler, RoundNearestMatchesTheLibrary) {
+    std::mt19937_64 rng(17);
+    std::vector<double> xs = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, 0.49999999999999994, -0.49999999999999994,
+                              4503599627370495.5, -4503599627370495.5, 4503599627370496.0, 1e18, -1e18};
+    for (int i = 0; i < 200000; i++) {
+        const double scale = std::ldexp(1.0, int(rng() % 40));
+        xs.push_back((double(int64_t(rng() % 2000001) - 1000000) / 1000000.0) * scale);
+        xs.push_back(double(int64_t(rng() % 200001) - 100000) + 0.5);  // exact halves
+        xs.push_back(std::nextafter(xs.back(), 0.0));
+    }
+    for (double x : xs) ASSERT_EQ(sampler::RoundNearest(x), std::llround(x)) << x;
 }
