@@ -345,6 +345,10 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
         EnsureArgb(img);
         plat::SampleRun run{src, w, h, half, tr, tg, tb, ta, dux, dvx};
         if (!img.rowRuns.empty()) run.runs = img.runs.data(), run.rowRuns = img.rowRuns.data();
+        if (filtered && g_blend == LIGHTBLEND) {
+            if (img.clearTiles.empty()) img.clearTiles = plat::sampler::ClearTiles(src, w, h);
+            run.clearTiles = img.clearTiles.data();
+        }
         const bool plain = tr == 256 && tg == 256 && tb == 256 && ta == 256;
         const auto rowFn = plat::sampler::Pick(g_blend, filtered, dvx == 0, plain);
         for (int py = y0; py < y1; py++) {

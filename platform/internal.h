@@ -31,6 +31,7 @@ struct ImageRec {
     std::vector<uint32_t> argb;    // ARGB copy for off-screen copies at scale 1, made on first use
     std::vector<PixelRun> runs;    // with argb: each row's opaque and mixed stretches,
     std::vector<uint32_t> rowRuns; // row y's being runs[rowRuns[y]] up to runs[rowRuns[y + 1]]
+    std::vector<uint8_t> clearTiles;  // with premul, for added light: its clear squares (sampler.h)
     ~ImageRec();
 };
 
