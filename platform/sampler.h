@@ -490,25 +490,38 @@ inline uint32_t PackedOver(uint32_t s, uint32_t d) {
 }
 
 #if defined(__SSE2__) && defined(__x86_64__)
-// PackedOver on four pixels at once, 32-bit lanes: the same wrapping
-// products ((s - d) * alpha, with the borrow between the two channels of a
-// word) taken as low 16 bits plus the high half of the low product, so the
-// bits are exactly those of the one-pixel sums.
-inline __m128i PackedOver4(__m128i s, __m128i d) {
-    const __m128i rb = _mm_set1_epi32(0xff00ff), g = _mm_set1_epi32(0xff00);
-    const __m128i a = _mm_srli_epi32(s, 24);
-    const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));  // alpha in both halves of a lane
-    auto mul = [&](__m128i x) {  // x * alpha, modulo 2^32 per lane
-        return _mm_add_epi32(_mm_mullo_epi16(x, a2), _mm_slli_epi32(_mm_mulhi_epu16(x, a2), 16));
+// x / 255 in each 16-bit lane (exact for every 16-bit x).
+inline __m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(32897))), 7); }
+
+// CopyRow's tinted or faded lay-over and its added light, four pixels at a
+// time in 16-bit lanes, every division by 255 exact; returns how many
+// pixels it did (the rest, at most three, are left to the one-pixel loop).
+template <int Blend>
+int CopyRowFours(const CopyRun& r, const uint32_t* src, uint32_t* dst, int n) {
+    const __m128i zero = _mm_setzero_si128(), k255 = _mm_set1_epi16(255);
+    const bool tint = r.mr != 255 || r.mg != 255 || r.mb != 255, fade = r.ma != 255;
+    // frame order: blue, green, red, alpha
+    const __m128i tints = _mm_set_epi16(255, short(r.mr), short(r.mg), short(r.mb), 255, short(r.mr), short(r.mg), short(r.mb));
+    const __m128i fades = _mm_set1_epi16(short(r.ma));
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    auto half = [&](__m128i s, __m128i d) {
+        if (tint) s = Div255(_mm_mullo_epi16(s, tints));
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        if (fade) a = Div255(_mm_mullo_epi16(a, fades));
+        s = Div255(_mm_mullo_epi16(s, a));  // at alpha 255 this leaves s as it is
+        if constexpr (Blend == LIGHTBLEND) return _mm_add_epi16(_mm_andnot_si128(alphaLanes, s), d);
+        const __m128i o = _mm_add_epi16(s, Div255(_mm_mullo_epi16(d, _mm_sub_epi16(k255, a))));
+        return _mm_or_si128(_mm_andnot_si128(alphaLanes, o), _mm_and_si128(alphaLanes, d));
     };
-    const __m128i d1 = _mm_and_si128(d, rb), d2 = _mm_and_si128(d, g);
-    const __m128i x1 = mul(_mm_sub_epi32(_mm_and_si128(s, rb), d1));
-    const __m128i x2 = mul(_mm_sub_epi32(_mm_and_si128(s, g), d2));
-    const __m128i o1 = _mm_and_si128(_mm_add_epi32(d1, _mm_srli_epi32(x1, 8)), rb);
-    const __m128i o2 = _mm_and_si128(_mm_add_epi32(d2, _mm_srli_epi32(x2, 8)), g);
-    const __m128i mixed = _mm_or_si128(_mm_or_si128(o1, o2), _mm_andnot_si128(_mm_or_si128(rb, g), d));
-    const __m128i full = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
-    return _mm_or_si128(_mm_and_si128(full, s), _mm_andnot_si128(full, mixed));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i* dp = reinterpret_cast<__m128i*>(dst + i);
+        const __m128i d = _mm_loadu_si128(dp);
+        _mm_storeu_si128(dp, _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                              half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero))));
+    }
+    return i;
 }
 #endif
 
@@ -516,20 +529,16 @@ template <int Blend>
 void CopyRow(const CopyRun& r, const uint32_t* src, uint32_t* dst, int n) {
     if constexpr (Blend == ALPHABLEND) {
         if (r.plainAlpha) {
-            int i = 0;
-#if defined(__SSE2__) && defined(__x86_64__)
-            for (; i + 4 <= n; i += 4) {
-                const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-                __m128i* d = reinterpret_cast<__m128i*>(dst + i);
-                _mm_storeu_si128(d, PackedOver4(s, _mm_loadu_si128(d)));
-            }
-#endif
-            for (; i < n; i++) dst[i] = PackedOver(src[i], dst[i]);
+            for (int i = 0; i < n; i++) dst[i] = PackedOver(src[i], dst[i]);
             return;
         }
     }
+    int i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    if constexpr (Blend == ALPHABLEND || Blend == LIGHTBLEND) i = CopyRowFours<Blend>(r, src, dst, n);
+#endif
     const bool tint = r.mr != 255 || r.mg != 255 || r.mb != 255;
-    for (int i = 0; i < n; i++) {
+    for (; i < n; i++) {
         uint32_t s = src[i], d = dst[i];
         int sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255, sa = int(s >> 24);
         if (tint) sr = sr * r.mr / 255, sg = sg * r.mg / 255, sb = sb * r.mb / 255;
@@ -551,6 +560,70 @@ void CopyRow(const CopyRun& r, const uint32_t* src, uint32_t* dst, int n) {
         }
         dst[i] = (d & 0xff000000u) | uint32_t(dr) << 16 | uint32_t(dg) << 8 | uint32_t(db);
     }
+}
+
+// The plain lay-over (PackedOver) of a pixel with alpha a below 255 gives
+// each channel d + ((s - d) * a >> 8) (arithmetic shift; the borrow between
+// the two channels of a word never reaches the channel's own byte), which
+// is (d * (256 - a) + s * a) >> 8; at alpha 255 it gives s, which is
+// (d * 0 + s * 256) >> 8. So a picture pixel becomes a part (s * a or
+// s * 256, per channel) and a keep weight (256 - a or 0, per channel), in
+// 16-bit lanes in the frame's blue, green, red, alpha order; the alpha lane
+// keeps the frame's alpha (weight 256, part 0) below 255 and takes 255 at
+// 255. Every sum stays within 65280.
+inline void MakeLayOver(uint32_t s, uint64_t& part, uint64_t& keep) {
+    const uint64_t a = s >> 24;
+    auto lanes = [](uint64_t b, uint64_t g, uint64_t r, uint64_t al) { return b | g << 16 | r << 32 | al << 48; };
+    const uint64_t r = (s >> 16) & 255, g = (s >> 8) & 255, b = s & 255;
+    if (a == 255) {
+        part = lanes(b << 8, g << 8, r << 8, 255 << 8), keep = 0;
+    } else {
+        part = lanes(b * a, g * a, r * a, 0), keep = lanes(256 - a, 256 - a, 256 - a, 256);
+    }
+}
+
+inline uint32_t LayOverPixel(uint64_t part, uint64_t keep, uint32_t d) {
+    uint32_t out = 0;
+    for (int c = 0; c < 4; c++) {
+        const uint32_t dc = (d >> (8 * c)) & 255, kc = uint32_t(keep >> (16 * c)) & 0xFFFF, pc = uint32_t(part >> (16 * c)) & 0xFFFF;
+        out |= ((dc * kc + pc) >> 8) << (8 * c);
+    }
+    return out;
+}
+
+// n frame pixels laid over by their parts and keep weights; the same bits
+// as PackedOver.
+inline void LayOver(const uint64_t* part, const uint64_t* keep, uint32_t* dst, int n) {
+    int i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        __m128i* dp = reinterpret_cast<__m128i*>(dst + i);
+        const __m128i d = _mm_loadu_si128(dp);
+        auto half = [&](__m128i d16, int k) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(part + i + k));
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep + i + k));
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d16, w), p), 8);
+        };
+        _mm_storeu_si128(dp, _mm_packus_epi16(half(_mm_unpacklo_epi8(d, zero), 0), half(_mm_unpackhi_epi8(d, zero), 2)));
+    }
+    if (i + 2 <= n) {  // two more
+        __m128i* dp = reinterpret_cast<__m128i*>(dst + i);
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(part + i));
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep + i));
+        const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(dp), zero);
+        _mm_storel_epi64(dp, _mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, w), p), 8), zero));
+        i += 2;
+    }
+    if (i < n) {  // and the last
+        const __m128i p = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(part + i));
+        const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(keep + i));
+        const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(dst[i])), zero);
+        dst[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, w), p), 8), zero)));
+        i++;
+    }
+#endif
+    for (; i < n; i++) dst[i] = LayOverPixel(part[i], keep[i], dst[i]);
 }
 
 using CopyFn = void (*)(const CopyRun&, const uint32_t*, uint32_t*, int);

@@ -2,8 +2,10 @@
 // (turned added light, filtered lay-overs turned or not, two pixels at a
 // time) give the same frame pixels as the loops that test every sample's
 // edges, over random pictures, turns, scales, tints and fades (including the
-// extremes of each factor, where the sums are widest); and the four-pixel
-// lay-over at scale 1 gives the same bits as the one-pixel one.
+// extremes of each factor, where the sums are widest); and the copies at
+// scale 1 four pixels at a time (tinted or faded lay-overs, added light,
+// plain lay-overs by a picture's parts and keep weights) give the same
+// bits as the one-pixel loops.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -84,21 +86,61 @@ TEST(Sampler, InsideRowsMatchTheEdgeTestedRows) {
     }
 }
 
-TEST(Sampler, FourPixelLayOverMatchesOnePixel) {
+namespace {
+
+// n picture pixels with alphas 0, 255 and between, and n frame pixels with
+// any alpha byte.
+void RandomPixels(std::mt19937& rng, int n, std::vector<uint32_t>& src, std::vector<uint32_t>& dst) {
+    src.resize(n), dst.resize(n);
+    for (int i = 0; i < n; i++) {
+        const uint32_t k = rng() % 4;
+        const uint32_t a = k == 0 ? 0 : k == 1 ? 255 : rng() % 256;
+        src[i] = a << 24 | (rng() & 0xFFFFFFu);
+        dst[i] = uint32_t(rng());
+    }
+}
+
+}  // namespace
+
+TEST(Sampler, TintedFadedAndLightCopiesMatchOnePixel) {
+    std::mt19937 rng(13);
+    const int factors[] = {0, 1, 127, 128, 254, 255};
+    auto factor = [&] { return rng() % 2 ? factors[rng() % 6] : int(rng() % 256); };
+    for (int round = 0; round < 3000; round++) {
+        const bool light = round % 2 == 1;
+        sampler::CopyRun run{factor(), factor(), factor(), factor(), false};
+        if (round % 5 == 0) run.mr = run.mg = run.mb = 255;  // faded only
+        if (round % 7 == 0) run.ma = 255;                    // tinted only
+        const int n = int(rng() % 13);
+        std::vector<uint32_t> src, dst;
+        RandomPixels(rng, n, src, dst);
+        std::vector<uint32_t> want = dst;
+        const auto copy = light ? sampler::CopyRow<LIGHTBLEND> : sampler::CopyRow<ALPHABLEND>;
+        for (int i = 0; i < n; i++) copy(run, &src[i], &want[i], 1);
+        copy(run, src.data(), dst.data(), n);
+        for (int i = 0; i < n; i++)
+            ASSERT_EQ(dst[i], want[i]) << (light ? "light" : "lay-over") << " round " << round << " pixel " << i << " tint " << run.mr
+                                       << " " << run.mg << " " << run.mb << " fade " << run.ma;
+    }
+}
+
+TEST(Sampler, QuickLayOversMatchOnePixel) {
     std::mt19937 rng(11);
     sampler::CopyRun run{255, 255, 255, 255, true};
     for (int round = 0; round < 2000; round++) {
         const int n = int(rng() % 11);
-        std::vector<uint32_t> src(n), dst(n), want(n);
-        for (int i = 0; i < n; i++) {
-            // alphas 0, 255 and between; frame pixels with any alpha byte
-            const uint32_t k = rng() % 4;
-            const uint32_t a = k == 0 ? 0 : k == 1 ? 255 : rng() % 256;
-            src[i] = a << 24 | (rng() & 0xFFFFFFu);
-            dst[i] = want[i] = uint32_t(rng());
-            want[i] = sampler::PackedOver(src[i], dst[i]);
-        }
+        std::vector<uint32_t> src, dst;
+        RandomPixels(rng, n, src, dst);
+        std::vector<uint32_t> want(n);
+        for (int i = 0; i < n; i++) want[i] = sampler::PackedOver(src[i], dst[i]);
+        std::vector<uint32_t> viaParts = dst;
+        std::vector<uint64_t> part(n), keep(n);
+        for (int i = 0; i < n; i++) sampler::MakeLayOver(src[i], part[i], keep[i]);
+        sampler::LayOver(part.data(), keep.data(), viaParts.data(), n);
         sampler::CopyRow<ALPHABLEND>(run, src.data(), dst.data(), n);
-        for (int i = 0; i < n; i++) ASSERT_EQ(dst[i], want[i]) << "round " << round << " pixel " << i;
+        for (int i = 0; i < n; i++) {
+            ASSERT_EQ(dst[i], want[i]) << "round " << round << " pixel " << i;
+            ASSERT_EQ(viaParts[i], want[i]) << "parts and keep weights, round " << round << " pixel " << i;
+        }
     }
 }
