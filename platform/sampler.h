@@ -80,6 +80,13 @@ inline void Narrow(int64_t a, int64_t d, int64_t lo, int64_t hi, int64_t& k0, in
     k1 = std::min(k1, to + 1);
 }
 
+// Tint and opacity factors within 0..256, so that the side-by-side loops'
+// products fit 16-bit lanes.
+inline bool FactorsFit(const SampleRun& r) {
+    auto fits = [](int f) { return f >= 0 && f <= 256; };
+    return fits(r.tr) && fits(r.tg) && fits(r.tb) && fits(r.ta);
+}
+
 // Clear tiles: a picture cut into squares of kTileSize pixels, each marked
 // when it and the column and row just past it (a filtered sample's right
 // and lower taps) are wholly clear. A filtered sample whose top left tap
@@ -220,6 +227,76 @@ void LightTurnedInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64_
         px += n;
     }
 }
+
+// Filtered and laid over (alpha) wholly inside the picture, two frame
+// pixels at a time, the channels side by side in 16-bit lanes. As above,
+// the weighted sum is taken across ((256 - fu) * left + fu * right fits a
+// lane), then down, its top 16 bits rebuilt from the high halves and the
+// carry out of the low halves: the same integer as the four corner
+// weights' sum. The lay-over's (x * (255 - alpha) + 127) / 255 is
+// x * 32897 >> 23, which is exact for every 16-bit x. An unturned picture
+// reads the source rows rowA and rowB (edge-clamped by the caller) with the
+// one weight fv; a turned one finds both rows per sample. Returns the
+// first frame pixel left undone (at most one), with u and v moved there.
+template <bool Unturned, bool Plain>
+int AlphaFilteredInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t& u, int64_t& v, const uint8_t* rowA,
+                        const uint8_t* rowB, int fv) {
+    const uint8_t* src = r.src;
+    const size_t stride = size_t(r.w) * 4;
+    const int64_t dux = r.dux, dvx = Unturned ? 0 : r.dvx;
+    const __m128i zero = _mm_setzero_si128(), sign = _mm_set1_epi16(short(0x8000));
+    const __m128i k256 = _mm_set1_epi16(256), k255 = _mm_set1_epi16(255), k127 = _mm_set1_epi16(127);
+    const __m128i by255 = _mm_set1_epi16(short(32897)), alphaBytes = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i tint = _mm_set_epi16(256, short(r.tb), short(r.tg), short(r.tr), 256, short(r.tb), short(r.tg), short(r.tr));
+    const __m128i fade = _mm_set1_epi16(short(r.ta));
+    __m128i wb = _mm_set1_epi16(short(fv)), wt = _mm_sub_epi16(k256, wb);
+    int px = x0;
+    for (; px + 2 <= x1; px += 2, u += 2 * dux, v += 2 * dvx) {
+        const int64_t ub = u + dux, vb = v + dvx;
+        const uint8_t *ta, *tb, *ba, *bb;
+        if constexpr (Unturned) {
+            ta = rowA + size_t(u >> 16) * 4, tb = rowA + size_t(ub >> 16) * 4;
+            ba = rowB + size_t(u >> 16) * 4, bb = rowB + size_t(ub >> 16) * 4;
+        } else {
+            ta = src + size_t(v >> 16) * stride + size_t(u >> 16) * 4, ba = ta + stride;
+            tb = src + size_t(vb >> 16) * stride + size_t(ub >> 16) * 4, bb = tb + stride;
+        }
+        const __m128i t = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(ta)),
+                                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tb)));
+        const __m128i b = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(ba)),
+                                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bb)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(t, b), alphaBytes), zero)) == 0xFFFF) continue;
+        // left taps of both pixels, right taps of both pixels
+        const __m128i tl = _mm_unpacklo_epi8(t, zero), th = _mm_unpackhi_epi8(t, zero);
+        const __m128i bl = _mm_unpacklo_epi8(b, zero), bh = _mm_unpackhi_epi8(b, zero);
+        const int fua = int((u >> 8) & 255), fub = int((ub >> 8) & 255);
+        const __m128i wr = _mm_set_epi16(short(fub), short(fub), short(fub), short(fub), short(fua), short(fua), short(fua), short(fua));
+        const __m128i wl = _mm_sub_epi16(k256, wr);
+        const __m128i top = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi64(tl, th), wl), _mm_mullo_epi16(_mm_unpackhi_epi64(tl, th), wr));
+        const __m128i bot = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi64(bl, bh), wl), _mm_mullo_epi16(_mm_unpackhi_epi64(bl, bh), wr));
+        if constexpr (!Unturned) {
+            const int fva = int((v >> 8) & 255), fvb = int((vb >> 8) & 255);
+            wb = _mm_set_epi16(short(fvb), short(fvb), short(fvb), short(fvb), short(fva), short(fva), short(fva), short(fva));
+            wt = _mm_sub_epi16(k256, wb);
+        }
+        const __m128i lt = _mm_mullo_epi16(top, wt), lb = _mm_mullo_epi16(bot, wb);
+        const __m128i low = _mm_add_epi16(lt, lb);
+        const __m128i carry = _mm_cmpgt_epi16(_mm_xor_si128(lt, sign), _mm_xor_si128(low, sign));
+        __m128i p = _mm_sub_epi16(_mm_add_epi16(_mm_mulhi_epu16(top, wt), _mm_mulhi_epu16(bot, wb)), carry);
+        if constexpr (!Plain) {
+            p = _mm_srli_epi16(_mm_mullo_epi16(p, tint), 8);
+            p = _mm_srli_epi16(_mm_mullo_epi16(p, fade), 8);
+        }
+        // red, green, blue, alpha lanes to the frame's blue, green, red order
+        p = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+        const __m128i inv = _mm_sub_epi16(k255, _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xFF), 0xFF));
+        __m128i* out = reinterpret_cast<__m128i*>(row + px);
+        const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(out), zero);
+        const __m128i kept = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(d, inv), k127), by255), 7);
+        _mm_storel_epi64(out, _mm_or_si128(_mm_packus_epi16(_mm_add_epi16(p, kept), zero), alphaBytes));
+    }
+    return px;
+}
 #undef MARINDEL_INLINE
 #endif
 
@@ -233,8 +310,7 @@ void Span(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t 
     const int64_t half = r.half, dux = r.dux, dvx = r.dvx;
 #if defined(__SSE2__) && defined(__x86_64__)
     if constexpr (Blend == LIGHTBLEND && Filtered && !Unturned && Inside) {
-        auto fits = [](int f) { return f >= 0 && f <= 256; };
-        if (Plain || (fits(r.tr) && fits(r.tg) && fits(r.tb) && fits(r.ta))) {
+        if (Plain || FactorsFit(r)) {
             LightTurnedInside<Plain>(r, row, x0, x1, u, v);
             return;
         }
@@ -257,6 +333,12 @@ void Span(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t 
             rowA = src + size_t(cv >> 16) * w * 4;
         }
     }
+#if defined(__SSE2__) && defined(__x86_64__)
+    if constexpr (Blend == ALPHABLEND && Filtered && Inside) {
+        if (Plain || FactorsFit(r))
+            x0 = AlphaFilteredInside<Unturned, Plain>(r, row, x0, x1, u, v, rowA, rowB, fv0);
+    }
+#endif
     for (int px = x0; px < x1; px++, u += dux) {
         int64_t cu = u + half, cv = v + half;
         if constexpr (!Unturned) v += dvx;
@@ -409,11 +491,42 @@ inline uint32_t PackedOver(uint32_t s, uint32_t d) {
     return a == 255 ? s : d1 | d2 | (d & 0xff000000u);
 }
 
+#if defined(__SSE2__) && defined(__x86_64__)
+// PackedOver on four pixels at once, 32-bit lanes: the same wrapping
+// products ((s - d) * alpha, with the borrow between the two channels of a
+// word) taken as low 16 bits plus the high half of the low product, so the
+// bits are exactly those of the one-pixel sums.
+inline __m128i PackedOver4(__m128i s, __m128i d) {
+    const __m128i rb = _mm_set1_epi32(0xff00ff), g = _mm_set1_epi32(0xff00);
+    const __m128i a = _mm_srli_epi32(s, 24);
+    const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));  // alpha in both halves of a lane
+    auto mul = [&](__m128i x) {  // x * alpha, modulo 2^32 per lane
+        return _mm_add_epi32(_mm_mullo_epi16(x, a2), _mm_slli_epi32(_mm_mulhi_epu16(x, a2), 16));
+    };
+    const __m128i d1 = _mm_and_si128(d, rb), d2 = _mm_and_si128(d, g);
+    const __m128i x1 = mul(_mm_sub_epi32(_mm_and_si128(s, rb), d1));
+    const __m128i x2 = mul(_mm_sub_epi32(_mm_and_si128(s, g), d2));
+    const __m128i o1 = _mm_and_si128(_mm_add_epi32(d1, _mm_srli_epi32(x1, 8)), rb);
+    const __m128i o2 = _mm_and_si128(_mm_add_epi32(d2, _mm_srli_epi32(x2, 8)), g);
+    const __m128i mixed = _mm_or_si128(_mm_or_si128(o1, o2), _mm_andnot_si128(_mm_or_si128(rb, g), d));
+    const __m128i full = _mm_cmpeq_epi32(a, _mm_set1_epi32(255));
+    return _mm_or_si128(_mm_and_si128(full, s), _mm_andnot_si128(full, mixed));
+}
+#endif
+
 template <int Blend>
 void CopyRow(const CopyRun& r, const uint32_t* src, uint32_t* dst, int n) {
     if constexpr (Blend == ALPHABLEND) {
         if (r.plainAlpha) {
-            for (int i = 0; i < n; i++) dst[i] = PackedOver(src[i], dst[i]);
+            int i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+            for (; i + 4 <= n; i += 4) {
+                const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+                __m128i* d = reinterpret_cast<__m128i*>(dst + i);
+                _mm_storeu_si128(d, PackedOver4(s, _mm_loadu_si128(d)));
+            }
+#endif
+            for (; i < n; i++) dst[i] = PackedOver(src[i], dst[i]);
             return;
         }
     }
