@@ -137,7 +137,7 @@ inline bool RunClear(const uint8_t* tiles, int tw, int32_t u0, int32_t v0, int32
 // lane. A sample of no alpha has no colour either (premultiplied), so it
 // adds nothing; only a sample with alpha makes the frame pixel opaque.
 // Stretches of kLightBlock samples that lie in clear tiles are passed over.
-constexpr int kLightBlock = 8;
+constexpr int kLightBlock = 16;
 #define MARINDEL_INLINE __attribute__((always_inline))
 
 template <bool Plain>
@@ -152,6 +152,7 @@ void LightTurnedInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64_
     const __m128i fade = _mm_set1_epi16(short(r.ta));
     const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     const __m128i n256 = _mm_set1_epi16(256);
+    const __m128i step2 = _mm_set_epi32(int(2 * dv), int(2 * du), int(2 * dv), int(2 * du));
     // two samples: the four taps of each, and the positions' fractions
     auto taps = [&](uint32_t pu, uint32_t pv, uint64_t& t, uint64_t& b) MARINDEL_INLINE {
         const uint8_t* ra = src + size_t(pv >> 16) * stride + size_t(pu >> 16) * 4;
@@ -160,13 +161,12 @@ void LightTurnedInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64_
     };
     // both samples' positions as 32-bit lanes (u, v, u, v): their fractions
     // become the weights without leaving the vector unit
-    auto pair = [&](uint32_t* out, uint32_t ua, uint32_t va, uint32_t ub, uint32_t vb, bool two) MARINDEL_INLINE {
+    auto pair = [&](uint32_t* out, uint32_t ua, uint32_t va, uint32_t ub, uint32_t vb, __m128i pos, bool two) MARINDEL_INLINE {
         uint64_t ta, ba, tb, bb;
         taps(ua, va, ta, ba);
         if (two) taps(ub, vb, tb, bb);
         else tb = ta, bb = ba;
         if (((ta | ba | tb | bb) & 0xFF000000FF000000u) == 0) return;  // all clear
-        const __m128i pos = _mm_set_epi32(int(vb), int(ub), int(va), int(ua));
         const __m128i f = _mm_and_si128(_mm_srli_epi32(pos, 8), _mm_set1_epi32(255));  // fu, fv, fu, fv
         const __m128i fu = _mm_shufflehi_epi16(_mm_shufflelo_epi16(f, 0), 0);            // first's fu x4, second's x4
         const __m128i fuLeft = _mm_sub_epi16(n256, fu);
@@ -220,8 +220,10 @@ void LightTurnedInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64_
             continue;
         }
         int k = 0;
-        for (; k + 2 <= n; k += 2, uu += 2 * du, vv += 2 * dv) pair(row + px + k, uu, vv, uu + du, vv + dv, true);
-        if (k < n) pair(row + px + k, uu, vv, uu, vv, false), uu += du, vv += dv;
+        __m128i pos = _mm_set_epi32(int(vv + dv), int(uu + du), int(vv), int(uu));
+        for (; k + 2 <= n; k += 2, uu += 2 * du, vv += 2 * dv, pos = _mm_add_epi32(pos, step2))
+            pair(row + px + k, uu, vv, uu + du, vv + dv, pos, true);
+        if (k < n) pair(row + px + k, uu, vv, uu, vv, pos, false), uu += du, vv += dv;
         px += n;
     }
 }
