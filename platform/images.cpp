@@ -247,7 +247,15 @@ Image Finish(Decoded& d, int flags) {
     auto img = std::make_shared<ImageRec>();
     img->w = d.w;
     img->h = d.h;
-    img->rgba = std::move(px);
+    img->argb.resize(px.size() / 4);
+    uint8_t all = 255;
+    const uint8_t* p = px.data();
+    for (uint32_t& q : img->argb) {
+        q = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+        all &= p[3];
+        p += 4;
+    }
+    std::vector<uint8_t>().swap(px);  // the decoded bytes go at once
     img->filtered = (flags & FILTEREDIMAGE) != 0;
     img->path = d.path;
     img->opaque = all == 255;
@@ -413,13 +421,12 @@ int ImageHeight(const Image& img) { return img ? img->h : 0; }
 
 int ImagePixelAlpha(const Image& img, int x, int y) {
     if (!img || x < 0 || y < 0 || x >= img->w || y >= img->h) return 0;
-    return img->rgba[(size_t(y) * img->w + x) * 4 + 3];
+    return int(img->argb[size_t(y) * img->w + x] >> 24);
 }
 
 uint32_t ImagePixelARGB(const Image& img, int x, int y) {
     if (!img || x < 0 || y < 0 || x >= img->w || y >= img->h) return 0;
-    const uint8_t* p = &img->rgba[(size_t(y) * img->w + x) * 4];
-    return uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    return img->argb[size_t(y) * img->w + x];
 }
 
 bool SavePngRGBA(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
@@ -464,7 +471,7 @@ struct Placement {
         double u = dx / sx + img->hx, v = dy / sy + img->hy;
         if (u < 0 || v < 0 || u >= img->w || v >= img->h) return false;
         int iu = int(u), iv = int(v);
-        return img->rgba[(size_t(iv) * img->w + iu) * 4 + 3] > 0;
+        return img->argb[size_t(iv) * img->w + iu] >> 24 > 0;
     }
 };
 
