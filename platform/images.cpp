@@ -242,14 +242,11 @@ Image Finish(Decoded& d, int flags) {
                 q[3] = hit ? 0 : q[3];
             }
     }
-    uint8_t all = 255;
-    for (size_t i = 0; i < n; i++) all &= p[i * 4 + 3];
     auto img = std::make_shared<ImageRec>();
     img->w = d.w;
     img->h = d.h;
     img->argb.resize(px.size() / 4);
     uint8_t all = 255;
-    const uint8_t* p = px.data();
     for (uint32_t& q : img->argb) {
         q = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
         all &= p[3];
