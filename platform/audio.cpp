@@ -447,16 +447,18 @@ std::shared_ptr<Pcm> Convert(SDL_AudioFormat fmt, int channels, int rate, const 
     if (frameBytes == 0) return nullptr;
     size_t maxIn = size_t(double(kMaxFrames) * rate / kRate) * frameBytes;
     bytes = std::min(bytes - bytes % frameBytes, maxIn);
-    std::vector<Uint8> buf(bytes * size_t(cvt.len_mult) + 64);
-    if (bytes) std::memcpy(buf.data(), data, bytes);
-    cvt.buf = buf.data();
+    // converted in place, in the buffer the samples are then kept in
+    auto p = std::make_shared<Pcm>();
+    p->data.resize((bytes * size_t(cvt.len_mult) + 64 + sizeof(float) - 1) / sizeof(float));
+    Uint8* buf = reinterpret_cast<Uint8*>(p->data.data());
+    if (bytes) std::memcpy(buf, data, bytes);
+    cvt.buf = buf;
     cvt.len = int(bytes);
     if (cvt.needed && bytes && SDL_ConvertAudio(&cvt) < 0) return nullptr;
     size_t outBytes = cvt.needed ? size_t(cvt.len_cvt) : bytes;
-    auto p = std::make_shared<Pcm>();
     size_t frames = outBytes / (2 * sizeof(float));
     p->data.resize(2 * frames);
-    if (frames) std::memcpy(p->data.data(), buf.data(), frames * 2 * sizeof(float));
+    if (p->data.capacity() > p->data.size() + p->data.size() / 8) p->data.shrink_to_fit();
     p->ready = frames;
     Finish(*p);
     return p;

@@ -1,4 +1,5 @@
 // Start-up, process end, headless mode and what is recorded for the harness.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +63,12 @@ static bool HasDisplay() {
 void PlatformInit() {
     if (g_init) return;
     g_init = true;
+#ifdef M_MMAP_THRESHOLD
+    // Pictures and sounds get pages of their own that go back to the system
+    // when freed (the allocator would otherwise raise this bound after the
+    // first large free and keep such blocks in its heap).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     CatchTerminateSignals();
     if (!g_keepDir) {
         char buf[PATH_MAX];

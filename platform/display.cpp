@@ -1,5 +1,6 @@
-// The display: window or full screen (real), or an off-screen software
-// surface (headless); the 2D drawing state and DrawImage.
+// The display: every frame drawn on an off-screen software surface, shown
+// in a window or full screen (real) or only kept (headless); the 2D drawing
+// state and DrawImage.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -15,9 +16,15 @@ const std::string& CurrentAppTitle();
 namespace {
 constexpr int kW = 1024, kH = 768;
 
+// Every frame is drawn on the off-screen surface (through SDL's software
+// renderer and our own copy and sampler loops). A window only shows it: at
+// Flip the finished frame goes once into one streaming texture of the
+// window's renderer, which scales it to the window.
+SDL_Surface* g_surface = nullptr;    // the frame
+SDL_Renderer* g_renderer = nullptr;  // draws on the frame
 SDL_Window* g_window = nullptr;
-SDL_Renderer* g_renderer = nullptr;
-SDL_Surface* g_surface = nullptr;  // headless target
+SDL_Renderer* g_screen = nullptr;     // the window's renderer
+SDL_Texture* g_frameTex = nullptr;   // the frame as the window's renderer shows it
 bool g_open = false;
 bool g_vsync = true;
 std::vector<uint32_t> g_lastFrame;  // ARGB of the last presented frame
@@ -43,34 +50,48 @@ void ApplyClip() {
     g_clipDirty = false;
 }
 
-// Keeps a copy of the target so the harness can save the presented frame.
-void CaptureFrame() {
-    g_lastFrame.resize(size_t(kW) * kH);
-    if (g_surface) {
-        SDL_LockSurface(g_surface);
-        for (int y = 0; y < kH; ++y)
-            std::memcpy(&g_lastFrame[size_t(y) * kW], static_cast<uint8_t*>(g_surface->pixels) + size_t(y) * g_surface->pitch,
-                        size_t(kW) * 4);
-        SDL_UnlockSurface(g_surface);
-    } else if (g_renderer) {
-        // A window (full screen above all) may have any output size: the
-        // read gives the letterboxed picture in output pixels (never more
-        // than the output), from which the 1024 x 768 frame is taken.
-        int ow = 0, oh = 0;
-        if (SDL_GetRendererOutputSize(g_renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
-        std::vector<uint32_t> out(size_t(ow) * size_t(oh));
-        if (SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), ow * 4) != 0) return;
-        float sx = 1, sy = 1;
-        SDL_RenderGetScale(g_renderer, &sx, &sy);
-        if (sx <= 0 || sy <= 0) sx = sy = 1;
-        for (int y = 0; y < kH; ++y) {
-            int py = std::clamp(int((y + 0.5) * sy), 0, oh - 1);
-            for (int x = 0; x < kW; ++x) {
-                int px = std::clamp(int((x + 0.5) * sx), 0, ow - 1);
-                g_lastFrame[size_t(y) * kW + x] = out[size_t(py) * ow + px];
-            }
-        }
+// ARGB pixels as RGBA bytes; `alpha` 255 makes every pixel opaque.
+std::vector<uint8_t> ToRgba(const std::vector<uint32_t>& px, uint8_t alpha) {
+    std::vector<uint8_t> out(px.size() * 4);
+    for (size_t i = 0; i < px.size(); i++) {
+        const uint32_t p = px[i];
+        out[i * 4] = uint8_t(p >> 16), out[i * 4 + 1] = uint8_t(p >> 8), out[i * 4 + 2] = uint8_t(p);
+        out[i * 4 + 3] = uint8_t(p >> 24) | alpha;
     }
+    return out;
+}
+
+// Keeps a copy of the frame so the harness can save the presented frame.
+void CaptureFrame() {
+    if (!g_surface) return;
+    g_lastFrame.resize(size_t(kW) * kH);
+    SDL_RenderFlush(g_renderer);  // queued draws land first
+    SDL_LockSurface(g_surface);
+    for (int y = 0; y < kH; ++y)
+        std::memcpy(&g_lastFrame[size_t(y) * kW], static_cast<uint8_t*>(g_surface->pixels) + size_t(y) * g_surface->pitch,
+                    size_t(kW) * 4);
+    SDL_UnlockSurface(g_surface);
+}
+
+// Shows the finished frame in the window: uploaded once, laid over a black
+// clear (the bars around a letterboxed frame) and presented.
+void PresentFrame() {
+    SDL_RenderFlush(g_renderer);
+    SDL_LockSurface(g_surface);
+    SDL_UpdateTexture(g_frameTex, nullptr, g_surface->pixels, g_surface->pitch);
+    SDL_UnlockSurface(g_surface);
+    SDL_SetRenderDrawColor(g_screen, 0, 0, 0, 255);
+    SDL_RenderClear(g_screen);
+    SDL_RenderCopy(g_screen, g_frameTex, nullptr, nullptr);
+    SDL_RenderPresent(g_screen);
+}
+
+void CloseWindow() {
+    if (g_screen) SDL_DestroyRenderer(g_screen);  // its texture goes with it
+    if (g_window) SDL_DestroyWindow(g_window);
+    g_screen = nullptr;
+    g_frameTex = nullptr;
+    g_window = nullptr;
 }
 }  // namespace
 
@@ -87,54 +108,62 @@ void Graphics(int width, int height, int depth, int, int) {
     plat::EnsureInit();
     (void)width;
     (void)height;  // the frame is always 1024 x 768
+    if (!g_renderer) {
+        g_surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (g_surface) g_renderer = SDL_CreateSoftwareRenderer(g_surface);
+    }
+    g_clipDirty = true;
+    g_open = g_renderer != nullptr;
     const char* driver = SDL_GetCurrentVideoDriver();
     bool canShow = driver && std::strcmp(driver, "dummy") != 0;
-    // Headless runs draw off-screen; a real-time harness run shows a window
-    // when there is a display to show it on.
-    if (plat::Headless() && !(plat::Realtime() && canShow)) {
-        if (!g_renderer) {
-            g_surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (g_surface) g_renderer = SDL_CreateSoftwareRenderer(g_surface);
-        }
-        g_open = g_renderer != nullptr;
-        g_clipDirty = true;
-        return;
-    }
-    Uint32 fsFlag = depth == 32 ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    // Headless runs only draw; a real-time harness run shows a window when
+    // there is a display to show it on.
+    if (!g_open || (plat::Headless() && !(plat::Realtime() && canShow))) return;
+    const bool full = depth == 32;
+    Uint32 fsFlag = full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     if (!g_window) {
         // Made hidden and shown only once its mode and a black frame are
         // set, so a full-screen start never flashes up as a window first.
         g_window = SDL_CreateWindow(Latin1ToUtf8(CurrentAppTitle()).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH,
                                     fsFlag | SDL_WINDOW_HIDDEN);
-        if (!g_window) {
+        if (g_window) {
+            // A software renderer shows the frame straight through the
+            // window's own pixels (not through an OpenGL texture of them),
+            // unless the player's environment says otherwise.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            g_screen = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!g_screen) g_screen = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (g_screen) {
+            // The frame's ARGB bytes as they are; a window without alpha
+            // takes them as XRGB, so the software renderer copies them
+            // rather than converting each pixel.
+            const Uint32 fmt = SDL_GetWindowPixelFormat(g_window) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+            g_frameTex = SDL_CreateTexture(g_screen, fmt, SDL_TEXTUREACCESS_STREAMING, kW, kH);
+            if (!g_frameTex) g_frameTex = SDL_CreateTexture(g_screen, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kW, kH);
+        }
+        if (!g_frameTex) {
+            CloseWindow();
             g_open = false;
             return;
         }
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
-        if (!g_renderer) {
-            SDL_DestroyWindow(g_window);
-            g_window = nullptr;
-            g_open = false;
-            return;
-        }
-        SDL_RenderSetLogicalSize(g_renderer, kW, kH);
-        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(g_renderer);
-        SDL_RenderPresent(g_renderer);
+        SDL_SetTextureBlendMode(g_frameTex, SDL_BLENDMODE_NONE);
+        SDL_RenderSetLogicalSize(g_screen, kW, kH);
+        SDL_SetRenderDrawColor(g_screen, 0, 0, 0, 255);
+        SDL_RenderClear(g_screen);
+        SDL_RenderPresent(g_screen);
         SDL_ShowWindow(g_window);
     } else {
-        // Switch in place: the renderer and every texture stay valid.
+        // Switch in place: the window's renderer and the frame's texture stay valid.
         SDL_SetWindowFullscreen(g_window, fsFlag);
         if (!fsFlag) {
             SDL_SetWindowSize(g_window, kW, kH);
             SDL_SetWindowPosition(g_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
-        SDL_RenderSetLogicalSize(g_renderer, kW, kH);
+        SDL_RenderSetLogicalSize(g_screen, kW, kH);
     }
-    g_open = true;
-    g_clipDirty = true;
+    // full screen scales the frame smoothly; a window shows it pixel for pixel
+    SDL_SetTextureScaleMode(g_frameTex, full ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 bool GraphicsOpen() { return g_open; }
@@ -157,20 +186,16 @@ void Cls() {
 }
 
 void Flip(int sync) {
-    if (g_renderer) {
-        if (g_window) {
-            bool want = sync != 0;
-            if (want != g_vsync) {
-                SDL_RenderSetVSync(g_renderer, want ? 1 : 0);
-                g_vsync = want;
-            }
-            if (plat::Headless()) CaptureFrame();
-            SDL_RenderPresent(g_renderer);
-        } else {
-            // Copied only when somebody asks for it (before the next Cls).
-            g_frameOnSurface = true;
+    if (g_screen) {
+        bool want = sync != 0;
+        if (want != g_vsync) {
+            SDL_RenderSetVSync(g_screen, want ? 1 : 0);
+            g_vsync = want;
         }
+        PresentFrame();
     }
+    // Copied only when somebody asks for it (before the next Cls).
+    if (g_surface) g_frameOnSurface = true;
     ++g_presentedFrames;
     plat::RunAfterPresent();
 }
@@ -186,15 +211,7 @@ static void TakeFrameFromSurface() {
 bool SaveScreenshot(const std::string& path) {
     TakeFrameFromSurface();
     if (g_lastFrame.empty()) return false;
-    std::vector<uint8_t> rgba(size_t(kW) * kH * 4);
-    for (size_t i = 0; i < g_lastFrame.size(); ++i) {
-        uint32_t p = g_lastFrame[i];
-        rgba[i * 4] = uint8_t(p >> 16);
-        rgba[i * 4 + 1] = uint8_t(p >> 8);
-        rgba[i * 4 + 2] = uint8_t(p);
-        rgba[i * 4 + 3] = 255;
-    }
-    return plat::WritePngRgba(path, kW, kH, rgba.data());
+    return plat::WritePngRgba(path, kW, kH, ToRgba(g_lastFrame, 255).data());
 }
 
 uint32_t ScreenPixelARGB(int x, int y) {
@@ -293,14 +310,24 @@ static void FindRuns(ImageRec& img) {
     }
 }
 
-// The ARGB copy and its rows' stretches, made on first use.
-static void EnsureArgb(ImageRec& img) {
-    if (!img.argb.empty() || img.rgba.empty()) return;
-    img.argb.resize(size_t(img.w) * img.h);
-    const uint8_t* p = img.rgba.data();
-    for (size_t i = 0; i < img.argb.size(); i++, p += 4)
-        img.argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    FindRuns(img);
+// Each row's stretches, made on first use.
+static void EnsureRuns(ImageRec& img) {
+    if (img.rowRuns.empty() && !img.argb.empty()) FindRuns(img);
+}
+
+// The premultiplied RGBA copy the sampler reads, made on first use.
+static void EnsurePremul(ImageRec& img) {
+    if (!img.premul.empty()) return;
+    img.premul.resize(img.argb.size() * 4);
+    uint8_t* q = img.premul.data();
+    for (uint32_t p : img.argb) {
+        const unsigned al = p >> 24;
+        q[0] = uint8_t((((p >> 16) & 255) * al + 127) / 255);
+        q[1] = uint8_t((((p >> 8) & 255) * al + 127) / 255);
+        q[2] = uint8_t(((p & 255) * al + 127) / 255);
+        q[3] = uint8_t(al);
+        q += 4;
+    }
 }
 
 static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a) {
@@ -318,16 +345,7 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
     int x0 = std::max<int>(g_clip.x, int(std::floor(minx))), x1 = std::min<int>(g_clip.x + g_clip.w, int(std::ceil(maxx)));
     int y0 = std::max<int>(g_clip.y, int(std::floor(miny))), y1 = std::min<int>(g_clip.y + g_clip.h, int(std::ceil(maxy)));
     if (x0 >= x1 || y0 >= y1) return;
-    if (img.premul.empty()) {
-        img.premul.resize(img.rgba.size());
-        for (size_t i = 0; i < img.rgba.size(); i += 4) {
-            unsigned al = img.rgba[i + 3];
-            img.premul[i] = uint8_t((img.rgba[i] * al + 127) / 255);
-            img.premul[i + 1] = uint8_t((img.rgba[i + 1] * al + 127) / 255);
-            img.premul[i + 2] = uint8_t((img.rgba[i + 2] * al + 127) / 255);
-            img.premul[i + 3] = uint8_t(al);
-        }
-    }
+    EnsurePremul(img);
     // tint and opacity as 0..256 factors
     const int tr = Clamp255(g_r) + (g_r > 127), tg = Clamp255(g_g) + (g_g > 127), tb = Clamp255(g_b) + (g_b > 127);
     const int ta = int(std::lround(a * 256.0));
@@ -342,9 +360,13 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
     SDL_RenderFlush(g_renderer);  // queued draws land first
     SDL_LockSurface(g_surface);
     if (!g_reference) {
-        EnsureArgb(img);
+        EnsureRuns(img);
         plat::SampleRun run{src, w, h, half, tr, tg, tb, ta, dux, dvx};
         if (!img.rowRuns.empty()) run.runs = img.runs.data(), run.rowRuns = img.rowRuns.data();
+        if (filtered && g_blend == LIGHTBLEND) {
+            if (img.clearTiles.empty()) img.clearTiles = plat::sampler::ClearTiles(src, w, h);
+            run.clearTiles = img.clearTiles.data();
+        }
         const bool plain = tr == 256 && tg == 256 && tb == 256 && ta == 256;
         const auto rowFn = plat::sampler::Pick(g_blend, filtered, dvx == 0, plain);
         for (int py = y0; py < y1; py++) {
@@ -448,7 +470,7 @@ static bool EnsureLayOver(ImageRec& img) {
 // Off-screen frames at scale 1 without rotation: copied by our own loop,
 // placed and blended exactly as the software renderer would.
 static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
-    EnsureArgb(img);
+    EnsureRuns(img);
     if (img.argb.empty()) return;
     // the renderer takes the float position and truncates it
     const double px = x - img.hx, py0 = y - img.hy;
@@ -502,23 +524,11 @@ static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
     SDL_UnlockSurface(g_surface);
 }
 
-// The picture's texture: in the renderer's own byte order (ARGB), which
-// SDL's blitters handle without converting each pixel; reference drawing
-// keeps the pictures' RGBA order.
+// The picture's texture for reference drawing, in the pictures' RGBA order.
 static bool MakeTexture(ImageRec& img) {
-    const bool native = !g_reference;
-    img.tex = SDL_CreateTexture(g_renderer, native ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                img.w, img.h);
+    img.tex = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.w, img.h);
     if (!img.tex) return false;
-    if (native) {
-        std::vector<uint32_t> argb(size_t(img.w) * img.h);
-        const uint8_t* p = img.rgba.data();
-        for (size_t i = 0; i < argb.size(); i++, p += 4)
-            argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-        SDL_UpdateTexture(img.tex, nullptr, argb.data(), img.w * 4);
-    } else {
-        SDL_UpdateTexture(img.tex, nullptr, img.rgba.data(), img.w * 4);
-    }
+    SDL_UpdateTexture(img.tex, nullptr, ToRgba(img.argb, 0).data(), img.w * 4);
     SDL_SetTextureScaleMode(img.tex, img.filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return true;
 }
@@ -529,14 +539,15 @@ void DrawImage(const Image& img, double x, double y, int) {
     if (!(a > 0)) return;
     if (a > 1) a = 1;
     if (g_sx == 0 || g_sy == 0) return;
-    if (g_surface && (g_rot != 0.0 || g_sx != 1.0 || g_sy != 1.0)) {
+    if (g_rot != 0.0 || g_sx != 1.0 || g_sy != 1.0) {
         DrawTransformedOnSurface(*img, x, y, a);
         return;
     }
-    if (g_surface && !g_reference) {
+    if (!g_reference) {
         CopyOnSurface(*img, x, y, a);
         return;
     }
+    // reference drawing: the picture through SDL's software renderer
     if (!img->tex && !MakeTexture(*img)) return;
     const Uint8 alphaMod = Uint8(std::lround(a * 255.0));
     SDL_BlendMode bm;
@@ -544,9 +555,7 @@ void DrawImage(const Image& img, double x, double y, int) {
         case SOLIDBLEND: bm = SDL_BLENDMODE_NONE; break;
         case LIGHTBLEND: bm = SDL_BLENDMODE_ADD; break;
         case SHADEBLEND: bm = SDL_BLENDMODE_MOD; break;
-        default:  // alpha and mask blending; an opaque picture at full opacity covers
-            bm = img->opaque && alphaMod == 255 && !g_reference ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-            break;
+        default: bm = SDL_BLENDMODE_BLEND; break;  // alpha and mask blending
     }
     SDL_SetTextureBlendMode(img->tex, bm);
     SDL_SetTextureColorMod(img->tex, Uint8(Clamp255(g_r)), Uint8(Clamp255(g_g)), Uint8(Clamp255(g_b)));

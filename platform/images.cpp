@@ -2,9 +2,12 @@
 // queries and pixel-exact overlap tests.
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 // jpeglib.h needs FILE and size_t declared first
@@ -220,34 +223,152 @@ void Decode(Decoded& d) {
 }
 
 // The picture from decoded pixels: masked, checked for transparency.
+// Branch-free loops over whole pixels, so that they run several at a time.
 Image Finish(Decoded& d, int flags) {
     if (!d.ok) {
         plat::RecordMissing(d.path);
         return nullptr;
     }
     std::vector<uint8_t>& px = d.px;
+    const size_t n = px.size() / 4;
+    uint8_t* p = px.data();
     if (flags & MASKEDIMAGE) {
-        for (size_t i = 0; i < px.size(); i += 4)
-            if (px[i] == g_maskR && px[i + 1] == g_maskG && px[i + 2] == g_maskB) px[i + 3] = 0;
+        const uint8_t mr = uint8_t(g_maskR), mg = uint8_t(g_maskG), mb = uint8_t(g_maskB);
+        const bool inRange = g_maskR == mr && g_maskG == mg && g_maskB == mb;  // else no pixel matches
+        if (inRange)
+            for (size_t i = 0; i < n; i++) {
+                uint8_t* q = p + i * 4;
+                const bool hit = (q[0] == mr) & (q[1] == mg) & (q[2] == mb);
+                q[3] = hit ? 0 : q[3];
+            }
     }
     auto img = std::make_shared<ImageRec>();
     img->w = d.w;
     img->h = d.h;
-    img->rgba = std::move(px);
+    img->argb.resize(px.size() / 4);
+    uint8_t all = 255;
+    for (uint32_t& q : img->argb) {
+        q = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+        all &= p[3];
+        p += 4;
+    }
+    std::vector<uint8_t>().swap(px);  // the decoded bytes go at once
     img->filtered = (flags & FILTEREDIMAGE) != 0;
     img->path = d.path;
-    img->opaque = true;
-    for (size_t i = 3; i < img->rgba.size() && img->opaque; i += 4) img->opaque = img->rgba[i] == 255;
+    img->opaque = all == 255;
     return img;
+}
+
+// Pictures decoded ahead, in the order named; one worker at a time.
+struct Ahead {
+    enum State { WAITING, DECODING, DONE, TAKEN };
+    struct Entry {
+        Decoded d;
+        State state = WAITING;
+    };
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::thread worker;
+    bool stop = false;
+    int taken = 0, missed = 0;
+
+    void Work() {
+        for (size_t i = 0;; i++) {
+            Entry* e;
+            {
+                std::lock_guard<std::mutex> lock(m);
+                while (i < entries.size() && entries[i]->state != WAITING) i++;
+                if (stop || i >= entries.size()) return;
+                e = entries[i].get();
+                e->state = DECODING;
+            }
+            e->d.real = ResolvePath(e->d.path);
+            Decode(e->d);
+            {
+                std::lock_guard<std::mutex> lock(m);
+                e->state = DONE;
+            }
+            cv.notify_all();
+        }
+    }
+
+    void Drop() {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            stop = true;
+        }
+        if (worker.joinable()) worker.join();
+        entries.clear();
+        stop = false;
+    }
+
+    // The first entry of this path not yet taken, decoded (by the worker, or
+    // here when the worker has not reached it); false when there is none.
+    bool Take(const std::string& path, Decoded& out) {
+        std::unique_lock<std::mutex> lock(m);
+        Entry* e = nullptr;
+        for (auto& p : entries)
+            if (p->state != TAKEN && p->d.path == path) {
+                e = p.get();
+                break;
+            }
+        if (!e) {
+            if (!entries.empty()) missed++;
+            return false;
+        }
+        taken++;
+        if (e->state == WAITING) {
+            e->state = TAKEN;
+            lock.unlock();
+            out.path = path;
+            out.real = ResolvePath(path);
+            Decode(out);
+            return true;
+        }
+        cv.wait(lock, [e] { return e->state == DONE; });
+        e->state = TAKEN;
+        out = std::move(e->d);
+        e->d = Decoded{};
+        return true;
+    }
+
+    ~Ahead() { Drop(); }
+};
+
+Ahead& TheAhead() {
+    static Ahead a;
+    return a;
 }
 
 }  // namespace
 
+void DecodeAhead(const std::vector<std::string>& paths) {
+    Ahead& a = TheAhead();
+    a.Drop();
+    a.taken = a.missed = 0;
+    for (const std::string& p : paths) {
+        a.entries.push_back(std::make_unique<Ahead::Entry>());
+        a.entries.back()->d.path = p;
+    }
+    a.worker = std::thread([&a] { a.Work(); });
+}
+
+void DropDecodedAhead() { TheAhead().Drop(); }
+
+void DecodedAheadCounts(int& taken, int& missed) {
+    Ahead& a = TheAhead();
+    std::lock_guard<std::mutex> lock(a.m);
+    taken = a.taken, missed = a.missed;
+}
+
 Image LoadImage(const std::string& path, int flags) {
     Decoded d;
-    d.path = path;
-    d.real = ResolvePath(path);
-    Decode(d);
+    if (!TheAhead().Take(path, d)) {
+        d.path = path;
+        d.real = ResolvePath(path);
+        Decode(d);
+    }
     return Finish(d, flags);
 }
 
@@ -297,13 +418,12 @@ int ImageHeight(const Image& img) { return img ? img->h : 0; }
 
 int ImagePixelAlpha(const Image& img, int x, int y) {
     if (!img || x < 0 || y < 0 || x >= img->w || y >= img->h) return 0;
-    return img->rgba[(size_t(y) * img->w + x) * 4 + 3];
+    return int(img->argb[size_t(y) * img->w + x] >> 24);
 }
 
 uint32_t ImagePixelARGB(const Image& img, int x, int y) {
     if (!img || x < 0 || y < 0 || x >= img->w || y >= img->h) return 0;
-    const uint8_t* p = &img->rgba[(size_t(y) * img->w + x) * 4];
-    return uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    return img->argb[size_t(y) * img->w + x];
 }
 
 bool SavePngRGBA(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
@@ -348,7 +468,7 @@ struct Placement {
         double u = dx / sx + img->hx, v = dy / sy + img->hy;
         if (u < 0 || v < 0 || u >= img->w || v >= img->h) return false;
         int iu = int(u), iv = int(v);
-        return img->rgba[(size_t(iv) * img->w + iu) * 4 + 3] > 0;
+        return img->argb[size_t(iv) * img->w + iu] >> 24 > 0;
     }
 };
 

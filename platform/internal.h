@@ -21,16 +21,16 @@ struct PixelRun {
 
 struct ImageRec {
     int w = 0, h = 0;
-    std::vector<uint8_t> rgba;  // w * h * 4, the pixels as loaded (after masking)
+    std::vector<uint32_t> argb;  // w * h pixels as loaded (after masking), 0xAARRGGBB: the only copy kept
     bool filtered = false;
     bool opaque = false;        // every pixel has alpha 255
     double hx = 0, hy = 0;      // handle point
     std::string path;
-    SDL_Texture* tex = nullptr;  // made on first draw
-    std::vector<uint8_t> premul;   // premultiplied copy for the off-screen sampler, made on first use
-    std::vector<uint32_t> argb;    // ARGB copy for off-screen copies at scale 1, made on first use
-    std::vector<PixelRun> runs;    // with argb: each row's opaque and mixed stretches,
+    SDL_Texture* tex = nullptr;  // reference drawing only: made on first draw
+    std::vector<uint8_t> premul;   // premultiplied RGBA bytes for the off-screen sampler, made on first scaled or turned draw
+    std::vector<PixelRun> runs;    // made on first draw: each row's opaque and mixed stretches,
     std::vector<uint32_t> rowRuns; // row y's being runs[rowRuns[y]] up to runs[rowRuns[y + 1]]
+    std::vector<uint8_t> clearTiles;  // with premul, for added light: its clear squares (sampler.h)
     // Plain lay-over at scale 1 of the mixed stretches, made once the picture
     // is drawn often: per pixel the picture's part and the frame's weight
     // (four 16-bit channels each), from overAt[run]. See sampler::LayOver.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
@@ -26,6 +27,8 @@ struct SampleRun {
     // each picture row's stretches that are not wholly clear, or none
     const PixelRun* runs = nullptr;
     const uint32_t* rowRuns = nullptr;
+    // filtered pictures: the clear tiles (see ClearTiles), or none
+    const uint8_t* clearTiles = nullptr;
 };
 
 namespace sampler {
@@ -94,50 +97,144 @@ inline bool FactorsFit(const SampleRun& r) {
     return fits(r.tr) && fits(r.tg) && fits(r.tb) && fits(r.ta);
 }
 
+// Clear tiles: a picture cut into squares of kTileSize pixels, each marked
+// when it and the column and row just past it (a filtered sample's right
+// and lower taps) are wholly clear. A filtered sample whose top left tap
+// lies in a marked square reads four clear pixels and adds nothing.
+constexpr int kTileShift = 3, kTileSize = 1 << kTileShift;
+
+inline std::vector<uint8_t> ClearTiles(const uint8_t* premul, int w, int h) {
+    const int tw = (w + kTileSize - 1) >> kTileShift, th = (h + kTileSize - 1) >> kTileShift;
+    std::vector<uint8_t> tiles(size_t(tw) * th, 1);
+    for (int y = 0; y < h; y++) {
+        const uint8_t* p = premul + size_t(y) * w * 4 + 3;
+        // pixel row y touches the squares of rows y / size and, at a square's
+        // top edge, the one above it (through that square's extra row)
+        const int ty0 = y >> kTileShift, ty1 = (y > 0 && (y & (kTileSize - 1)) == 0) ? ty0 - 1 : ty0;
+        for (int x = 0; x < w; x++) {
+            if (p[size_t(x) * 4] == 0) continue;
+            const int tx0 = x >> kTileShift, tx1 = (x > 0 && (x & (kTileSize - 1)) == 0) ? tx0 - 1 : tx0;
+            for (int ty = ty1; ty <= ty0; ty++)
+                for (int tx = tx1; tx <= tx0; tx++)
+                    if (ty < th && tx < tw) tiles[size_t(ty) * tw + tx] = 0;
+        }
+    }
+    return tiles;
+}
+
+// Whether every sample of a straight run from (u0, v0) to (u1, v1) (16.16,
+// inside the picture) has its top left tap in a clear tile. The run's taps
+// lie in the box of its two ends, so the tiles of that box decide.
+inline bool RunClear(const uint8_t* tiles, int tw, int32_t u0, int32_t v0, int32_t u1, int32_t v1) {
+    constexpr int s = 16 + kTileShift;
+    int tx0 = u0 >> s, tx1 = u1 >> s, ty0 = v0 >> s, ty1 = v1 >> s;
+    if (tx0 > tx1) std::swap(tx0, tx1);
+    if (ty0 > ty1) std::swap(ty0, ty1);
+    if (tx1 - tx0 > 1 || ty1 - ty0 > 1) return false;
+    const uint8_t* a = tiles + size_t(ty0) * tw;
+    const uint8_t* b = tiles + size_t(ty1) * tw;
+    return a[tx0] & a[tx1] & b[tx0] & b[tx1];
+}
+
 #if defined(__SSE2__) && defined(__x86_64__)
-// Turned, filtered, added light wholly inside the picture, the four
-// channels of a pixel side by side in 16-bit lanes. The weighted sum is
-// taken across, then down: (256 - fv) * top + fv * bottom, with top and
-// bottom each (256 - fu) * left + fu * right, is the same integer as the
-// four corner weights' sum, and its top 16 bits come from the two
-// products' high halves plus the carry out of their low halves. Tint and
-// opacity factors must lie in 0..256 so that every product fits a lane.
+// Turned, filtered, added light wholly inside the picture, two frame pixels
+// at a time, the four channels of each side by side in 16-bit lanes. The
+// weighted sum is taken across, then down: (256 - fv) * top + fv * bottom,
+// with top and bottom each (256 - fu) * left + fu * right, is the same
+// integer as the four corner weights' sum, and its top 16 bits come from
+// the two products' high halves plus the carry out of their low halves.
+// Tint and opacity factors must lie in 0..256 so that every product fits a
+// lane. A sample of no alpha has no colour either (premultiplied), so it
+// adds nothing; only a sample with alpha makes the frame pixel opaque.
+// Stretches of kLightBlock samples that lie in clear tiles are passed over.
+constexpr int kLightBlock = 16;
+#define MARINDEL_INLINE __attribute__((always_inline))
+
 template <bool Plain>
 void LightTurnedInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
     const uint8_t* src = r.src;
     const size_t stride = size_t(r.w) * 4;
-    const int64_t dux = r.dux, dvx = r.dvx;
+    // inside a picture under 16384 pixels a side every position fits 32 bits
+    const uint32_t du = uint32_t(r.dux), dv = uint32_t(r.dvx);
+    uint32_t uu = uint32_t(u), vv = uint32_t(v);
     const __m128i zero = _mm_setzero_si128(), sign = _mm_set1_epi16(short(0x8000));
-    const __m128i tint = _mm_set_epi16(0, 0, 0, 0, 256, short(r.tb), short(r.tg), short(r.tr));
+    const __m128i tint = _mm_set_epi16(256, short(r.tb), short(r.tg), short(r.tr), 256, short(r.tb), short(r.tg), short(r.tr));
     const __m128i fade = _mm_set1_epi16(short(r.ta));
-    for (int px = x0; px < x1; px++, u += dux, v += dvx) {
-        const int iu = int(u >> 16), fu = int((u >> 8) & 255);
-        const int iv = int(v >> 16), fv = int((v >> 8) & 255);
-        const uint8_t* ra = src + size_t(iv) * stride + size_t(iu) * 4;
-        uint64_t top4, bot4;  // the four taps, two by two
-        std::memcpy(&top4, ra, 8);
-        std::memcpy(&bot4, ra + stride, 8);
-        if (((top4 | bot4) & 0xFF000000FF000000u) == 0) continue;  // all clear: adds nothing
-        const __m128i wu = _mm_set_epi16(short(fu), short(fu), short(fu), short(fu), short(256 - fu), short(256 - fu),
-                                         short(256 - fu), short(256 - fu));
-        __m128i top = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(top4)), zero), wu);
-        __m128i bot = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(bot4)), zero), wu);
-        top = _mm_add_epi16(top, _mm_srli_si128(top, 8));
-        bot = _mm_add_epi16(bot, _mm_srli_si128(bot, 8));
-        const __m128i wt = _mm_set1_epi16(short(256 - fv)), wb = _mm_set1_epi16(short(fv));
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i n256 = _mm_set1_epi16(256);
+    const __m128i step2 = _mm_set_epi32(int(2 * dv), int(2 * du), int(2 * dv), int(2 * du));
+    // two samples: the four taps of each, and the positions' fractions
+    auto taps = [&](uint32_t pu, uint32_t pv, uint64_t& t, uint64_t& b) MARINDEL_INLINE {
+        const uint8_t* ra = src + size_t(pv >> 16) * stride + size_t(pu >> 16) * 4;
+        std::memcpy(&t, ra, 8);
+        std::memcpy(&b, ra + stride, 8);
+    };
+    // both samples' positions as 32-bit lanes (u, v, u, v): their fractions
+    // become the weights without leaving the vector unit
+    auto pair = [&](uint32_t* out, uint32_t ua, uint32_t va, uint32_t ub, uint32_t vb, __m128i pos, bool two) MARINDEL_INLINE {
+        uint64_t ta, ba, tb, bb;
+        taps(ua, va, ta, ba);
+        if (two) taps(ub, vb, tb, bb);
+        else tb = ta, bb = ba;
+        if (((ta | ba | tb | bb) & 0xFF000000FF000000u) == 0) return;  // all clear
+        const __m128i f = _mm_and_si128(_mm_srli_epi32(pos, 8), _mm_set1_epi32(255));  // fu, fv, fu, fv
+        const __m128i fu = _mm_shufflehi_epi16(_mm_shufflelo_epi16(f, 0), 0);            // first's fu x4, second's x4
+        const __m128i fuLeft = _mm_sub_epi16(n256, fu);
+        // right taps weigh fu, left ones 256 - fu
+        const __m128i wA = _mm_unpacklo_epi64(fuLeft, fu), wB = _mm_unpackhi_epi64(fuLeft, fu);
+        const __m128i tA = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(ta)), zero), wA);
+        const __m128i tB = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(tb)), zero), wB);
+        const __m128i bA = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(ba)), zero), wA);
+        const __m128i bB = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(bb)), zero), wB);
+        // lanes 0..3 the first sample, 4..7 the second
+        const __m128i top = _mm_add_epi16(_mm_unpacklo_epi64(tA, tB), _mm_unpackhi_epi64(tA, tB));
+        const __m128i bot = _mm_add_epi16(_mm_unpacklo_epi64(bA, bB), _mm_unpackhi_epi64(bA, bB));
+        const __m128i wb = _mm_shufflehi_epi16(_mm_shufflelo_epi16(f, _MM_SHUFFLE(2, 2, 2, 2)), _MM_SHUFFLE(2, 2, 2, 2));
+        const __m128i wt = _mm_sub_epi16(n256, wb);
         const __m128i lt = _mm_mullo_epi16(top, wt), lb = _mm_mullo_epi16(bot, wb);
         const __m128i low = _mm_add_epi16(lt, lb);
         const __m128i carry = _mm_cmpgt_epi16(_mm_xor_si128(lt, sign), _mm_xor_si128(low, sign));
         __m128i p = _mm_sub_epi16(_mm_add_epi16(_mm_mulhi_epu16(top, wt), _mm_mulhi_epu16(bot, wb)), carry);
-        if (_mm_extract_epi16(p, 3) == 0) continue;
+        // 255 in the alpha lane of each sample that has alpha
+        const __m128i opaque = _mm_andnot_si128(_mm_cmpeq_epi16(p, zero), alphaLanes);
         if constexpr (!Plain) {
             p = _mm_srli_epi16(_mm_mullo_epi16(p, tint), 8);
             p = _mm_srli_epi16(_mm_mullo_epi16(p, fade), 8);
         }
         // red, green, blue, alpha lanes to the frame's blue, green, red order
-        p = _mm_packus_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 0, 1, 2)), zero);
-        const __m128i d = _mm_cvtsi32_si128(int(row[px]));
-        row[px] = uint32_t(_mm_cvtsi128_si32(_mm_adds_epu8(d, p))) | 0xFF000000u;
+        auto order = [](__m128i x) {
+            return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+        };
+        const __m128i add = _mm_packus_epi16(order(p), zero);
+        const __m128i set = _mm_packus_epi16(opaque, zero);  // the alpha lanes keep their places
+        if (two) {
+            uint64_t d;
+            std::memcpy(&d, out, 8);
+            const __m128i res = _mm_or_si128(_mm_adds_epu8(_mm_cvtsi64_si128(int64_t(d)), add), set);
+            d = uint64_t(_mm_cvtsi128_si64(res));
+            std::memcpy(out, &d, 8);
+        } else {
+            const __m128i res = _mm_or_si128(_mm_adds_epu8(_mm_cvtsi32_si128(int(*out)), add), set);
+            *out = uint32_t(_mm_cvtsi128_si32(res));
+        }
+    };
+    const uint8_t* tiles = r.clearTiles;
+    const int tw = (r.w + kTileSize - 1) >> kTileShift;
+    int px = x0;
+    while (px < x1) {
+        const int n = std::min(kLightBlock, x1 - px);
+        if (tiles && n == kLightBlock &&
+            RunClear(tiles, tw, int32_t(uu), int32_t(vv), int32_t(uu + du * (kLightBlock - 1)),
+                     int32_t(vv + dv * (kLightBlock - 1)))) {
+            px += kLightBlock, uu += du * kLightBlock, vv += dv * kLightBlock;
+            continue;
+        }
+        int k = 0;
+        __m128i pos = _mm_set_epi32(int(vv + dv), int(uu + du), int(vv), int(uu));
+        for (; k + 2 <= n; k += 2, uu += 2 * du, vv += 2 * dv, pos = _mm_add_epi32(pos, step2))
+            pair(row + px + k, uu, vv, uu + du, vv + dv, pos, true);
+        if (k < n) pair(row + px + k, uu, vv, uu, vv, pos, false), uu += du, vv += dv;
+        px += n;
     }
 }
 
@@ -210,6 +307,7 @@ int AlphaFilteredInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64
     }
     return px;
 }
+#undef MARINDEL_INLINE
 #endif
 
 // Frame pixels from x0 to x1 (exclusive), source position (u, v) at x0.
@@ -314,6 +412,15 @@ template <int Blend, bool Filtered, bool Unturned, bool Plain>
 void RowPart(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
     if constexpr (Unturned) {
         if (v + r.half < 0 || ((v + r.half) >> 16) >= r.h) return;
+    }
+    // only pixels whose centres fall on the picture are drawn at all
+    {
+        int64_t d0 = 0, d1 = x1 - x0;
+        Narrow(u + r.half, r.dux, 0, (int64_t(r.w) << 16) - 1, d0, d1);
+        if constexpr (!Unturned) Narrow(v + r.half, r.dvx, 0, (int64_t(r.h) << 16) - 1, d0, d1);
+        if (d0 >= d1) return;
+        u += d0 * r.dux, v += d0 * r.dvx;
+        x1 = x0 + int(d1), x0 += int(d0);
     }
     // sample positions (less the filter's half step) whose taps all lie inside
     const int64_t uHi = Filtered ? (int64_t(r.w - 1) << 16) - 1 : (int64_t(r.w) << 16) - 1;

@@ -21,11 +21,8 @@ struct RunResult {
 
 inline std::string BuildDir() { return MARINDEL_BUILD_DIR; }
 
-// Runs build/marindel-play with the given arguments (shell-quoted by the
-// caller where needed).
-// `wrapper` (e.g. "flock FILE ") runs in front of the harness.
-inline RunResult RunPlay(const std::string& args, const std::string& wrapper = "") {
-    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + wrapper + BuildDir() + "/marindel-play " + args + " 2>&1";
+// Runs a shell command, with its output and exit code.
+inline RunResult RunCommand(const std::string& cmd) {
     RunResult r{-1, ""};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -35,6 +32,13 @@ inline RunResult RunPlay(const std::string& args, const std::string& wrapper = "
     int st = pclose(p);
     r.exitCode = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
     return r;
+}
+
+// Runs build/marindel-play with the given arguments (shell-quoted by the
+// caller where needed).
+// `wrapper` (e.g. "flock FILE ") runs in front of the harness.
+inline RunResult RunPlay(const std::string& args, const std::string& wrapper = "") {
+    return RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + wrapper + BuildDir() + "/marindel-play " + args + " 2>&1");
 }
 
 // A fresh folder under the build folder for one test.

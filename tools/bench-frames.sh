@@ -30,6 +30,20 @@ scenarios=(
   "picture level 10|--level 10 --bot --frames 1600|1000|1600|1200:1219"
 )
 
+# Real-window rows, when xvfb-run is installed (BENCH_WINDOW=0 leaves them
+# out): level 55 in full screen on a 1024 x 768 virtual display, in real time
+# (40 frames a second), shown through SDL's software renderer and through
+# OpenGL (Mesa's software rasteriser where there is no graphics card). A
+# frame's time is its wall time from clear to present; instructions are not
+# counted. name | render driver | harness arguments | first and last steady frame
+window_scenarios=()
+if [ "${BENCH_WINDOW:-1}" != 0 ] && command -v xvfb-run > /dev/null; then
+  window_scenarios=(
+    "level 55 window sw|software|--level 55 --bot --realtime --frames 1400|1000|1400"
+    "level 55 window gl|opengl|--level 55 --bot --realtime --frames 1400|1000|1400"
+  )
+fi
+
 # Prints "median p99 worst whole-run-worst" in ms for frames [from, to].
 stats() {  # csv from to
   local all
@@ -57,6 +71,15 @@ measure() {  # build tag
     i=$((i + 1))
     # shellcheck disable=SC2086
     /usr/bin/time -f %M -o "$tmp/$tag.$i.mem" "$b/marindel-play" --home "$tmp/$tag.h$i" $args ${BENCH_ARGS:-} --timing "$tmp/$tag.$i.csv" > /dev/null
+    stats "$tmp/$tag.$i.csv" "$from" "$to" > "$tmp/$tag.$i.st"
+  done
+  for s in "${window_scenarios[@]}"; do
+    IFS='|' read -r name driver args from to <<< "$s"
+    i=$((i + 1))
+    # shellcheck disable=SC2086
+    env -u SDL_VIDEODRIVER SDL_RENDER_DRIVER="$driver" xvfb-run -a -s "-screen 0 1024x768x24" \
+      /usr/bin/time -f %M -o "$tmp/$tag.$i.mem" "$b/marindel-play" --home "$tmp/$tag.h$i" $args ${BENCH_ARGS:-} \
+      --timing "$tmp/$tag.$i.csv" > /dev/null
     stats "$tmp/$tag.$i.csv" "$from" "$to" > "$tmp/$tag.$i.st"
   done
   [ "$count" = 1 ] || return 0
@@ -93,7 +116,7 @@ measure "$build" now
 [ -n "${BENCH_BASE:-}" ] && measure "$BENCH_BASE" base
 header "ms per frame"
 i=0
-for s in "${scenarios[@]}"; do
+for s in "${scenarios[@]}" "${window_scenarios[@]}"; do
   IFS='|' read -r name _ <<< "$s"
   i=$((i + 1))
   row now $i "$name"
@@ -110,3 +133,4 @@ for s in "${scenarios[@]}"; do
 done
 echo "(steady frames: loading 330-740, menu 800-1100, map 900-1300, levels 1000-2600 with the bot, picture level 1000-1600;"
 echo " run worst: the slowest frame after the splash pages; instructions: callgrind over 20 frames)"
+[ ${#window_scenarios[@]} = 0 ] || echo "(window rows: level 55 in real time on a virtual display, frames 1000-1400, wall time from clear to present)"
