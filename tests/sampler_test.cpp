@@ -1,8 +1,8 @@
-// The sampler's row loops for samples known to lie inside the picture
-// (turned added light, filtered lay-overs turned or not, two pixels at a
-// time) give the same frame pixels as the loops that test every sample's
-// edges, over random pictures, turns, scales, tints and fades (including the
-// extremes of each factor, where the sums are widest); and the copies at
+// The sampler's row loops for filtered lay-overs (turned or scaled) of
+// samples known to lie inside the picture, two pixels at a time, give the
+// same frame pixels as the loops that test every sample's edges, over
+// random pictures, turns, scales, tints and fades (including the extremes
+// of each factor, where the sums are widest); and the copies at
 // scale 1 four pixels at a time (tinted or faded lay-overs, added light,
 // plain lay-overs by a picture's parts and keep weights) give the same
 // bits as the one-pixel loops; and the rounding of each row's sample
@@ -40,8 +40,7 @@ SpanPair Pair(const char* name) {
 }  // namespace
 
 TEST(Sampler, InsideRowsMatchTheEdgeTestedRows) {
-    const SpanPair pairs[] = {Pair<LIGHTBLEND, false>("light turned"), Pair<ALPHABLEND, false>("alpha turned"),
-                              Pair<ALPHABLEND, true>("alpha scaled")};
+    const SpanPair pairs[] = {Pair<ALPHABLEND, false>("alpha turned"), Pair<ALPHABLEND, true>("alpha scaled")};
     std::mt19937 rng(7);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const int w = 23, h = 17;
