@@ -140,7 +140,7 @@ inline bool RunClear(const uint8_t* tiles, int tw, int32_t u0, int32_t v0, int32
 constexpr int kLightBlock = 16;
 #define MARINDEL_INLINE __attribute__((always_inline))
 
-template <bool Plain>
+template <bool Tint, bool Fade>
 void LightTurnedInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
     const uint8_t* src = r.src;
     const size_t stride = size_t(r.w) * 4;
@@ -187,10 +187,9 @@ void LightTurnedInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64_
         __m128i p = _mm_sub_epi16(_mm_add_epi16(_mm_mulhi_epu16(top, wt), _mm_mulhi_epu16(bot, wb)), carry);
         // 255 in the alpha lane of each sample that has alpha
         const __m128i opaque = _mm_andnot_si128(_mm_cmpeq_epi16(p, zero), alphaLanes);
-        if constexpr (!Plain) {
-            p = _mm_srli_epi16(_mm_mullo_epi16(p, tint), 8);
-            p = _mm_srli_epi16(_mm_mullo_epi16(p, fade), 8);
-        }
+        // a factor of 256 leaves a lane as it is
+        if constexpr (Tint) p = _mm_srli_epi16(_mm_mullo_epi16(p, tint), 8);
+        if constexpr (Fade) p = _mm_srli_epi16(_mm_mullo_epi16(p, fade), 8);
         // red, green, blue, alpha lanes to the frame's blue, green, red order
         auto order = [](__m128i x) {
             return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
@@ -310,8 +309,13 @@ void Span(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t 
     const int64_t half = r.half, dux = r.dux, dvx = r.dvx;
 #if defined(__SSE2__) && defined(__x86_64__)
     if constexpr (Blend == LIGHTBLEND && Filtered && !Unturned && Inside) {
-        if (Plain || FactorsFit(r)) {
-            LightTurnedInside<Plain>(r, row, x0, x1, u, v);
+        if (Plain) {
+            LightTurnedInside<false, false>(r, row, x0, x1, u, v);
+            return;
+        }
+        if (FactorsFit(r)) {
+            if (r.tr == 256 && r.tg == 256 && r.tb == 256) LightTurnedInside<false, true>(r, row, x0, x1, u, v);
+            else LightTurnedInside<true, true>(r, row, x0, x1, u, v);
             return;
         }
     }

@@ -45,6 +45,7 @@ TEST(SamplerLight, InsideRowsMatchTheEdgeTestedRows) {
             r.tg = pick(0, 1) ? factors[pick(0, 4)] : pick(0, 256);
             r.tb = pick(0, 1) ? factors[pick(0, 4)] : pick(0, 256);
             r.ta = pick(0, 1) ? factors[pick(0, 4)] : pick(0, 256);
+            if (pick(0, 2) == 0) r.tr = r.tg = r.tb = 256;  // faded only
         }
         r.dux = pick(-40000, 40000), r.dvx = pick(-40000, 40000);
         const int n = pick(1, 60);
