@@ -96,17 +96,21 @@ constexpr int kTileShift = 3, kTileSize = 1 << kTileShift;
 inline std::vector<uint8_t> ClearTiles(const uint8_t* premul, int w, int h) {
     const int tw = (w + kTileSize - 1) >> kTileShift, th = (h + kTileSize - 1) >> kTileShift;
     std::vector<uint8_t> tiles(size_t(tw) * th, 1);
+    std::vector<uint8_t> lit(static_cast<size_t>(tw));  // per square column: any alpha in this row's part of it
     for (int y = 0; y < h; y++) {
-        const uint8_t* p = premul + size_t(y) * w * 4 + 3;
-        // pixel row y touches the squares of rows y / size and, at a square's
-        // top edge, the one above it (through that square's extra row)
+        const uint8_t* a = premul + size_t(y) * w * 4 + 3;
+        for (int tx = 0; tx < tw; tx++) {
+            const int x0 = tx << kTileShift, x1 = std::min(x0 + kTileSize, w - 1);  // with the column past it
+            uint8_t any = 0;
+            for (int x = x0; x <= x1; x++) any |= a[size_t(x) * 4];
+            lit[size_t(tx)] = any;
+        }
+        // pixel row y lies in the squares of row y / size and, at a square's
+        // top edge, in the one above it (as that square's extra row)
         const int ty0 = y >> kTileShift, ty1 = (y > 0 && (y & (kTileSize - 1)) == 0) ? ty0 - 1 : ty0;
-        for (int x = 0; x < w; x++) {
-            if (p[size_t(x) * 4] == 0) continue;
-            const int tx0 = x >> kTileShift, tx1 = (x > 0 && (x & (kTileSize - 1)) == 0) ? tx0 - 1 : tx0;
-            for (int ty = ty1; ty <= ty0; ty++)
-                for (int tx = tx1; tx <= tx0; tx++)
-                    if (ty < th && tx < tw) tiles[size_t(ty) * tw + tx] = 0;
+        for (int ty = ty1; ty <= ty0 && ty < th; ty++) {
+            uint8_t* t = tiles.data() + size_t(ty) * tw;
+            for (int tx = 0; tx < tw; tx++) t[tx] &= uint8_t(lit[size_t(tx)] == 0);
         }
     }
     return tiles;
