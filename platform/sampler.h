@@ -106,17 +106,21 @@ constexpr int kTileShift = 3, kTileSize = 1 << kTileShift;
 inline std::vector<uint8_t> ClearTiles(const uint8_t* premul, int w, int h) {
     const int tw = (w + kTileSize - 1) >> kTileShift, th = (h + kTileSize - 1) >> kTileShift;
     std::vector<uint8_t> tiles(size_t(tw) * th, 1);
+    std::vector<uint8_t> lit(static_cast<size_t>(tw));  // per square column: any alpha in this row's part of it
     for (int y = 0; y < h; y++) {
-        const uint8_t* p = premul + size_t(y) * w * 4 + 3;
-        // pixel row y touches the squares of rows y / size and, at a square's
-        // top edge, the one above it (through that square's extra row)
+        const uint8_t* a = premul + size_t(y) * w * 4 + 3;
+        for (int tx = 0; tx < tw; tx++) {
+            const int x0 = tx << kTileShift, x1 = std::min(x0 + kTileSize, w - 1);  // with the column past it
+            uint8_t any = 0;
+            for (int x = x0; x <= x1; x++) any |= a[size_t(x) * 4];
+            lit[size_t(tx)] = any;
+        }
+        // pixel row y lies in the squares of row y / size and, at a square's
+        // top edge, in the one above it (as that square's extra row)
         const int ty0 = y >> kTileShift, ty1 = (y > 0 && (y & (kTileSize - 1)) == 0) ? ty0 - 1 : ty0;
-        for (int x = 0; x < w; x++) {
-            if (p[size_t(x) * 4] == 0) continue;
-            const int tx0 = x >> kTileShift, tx1 = (x > 0 && (x & (kTileSize - 1)) == 0) ? tx0 - 1 : tx0;
-            for (int ty = ty1; ty <= ty0; ty++)
-                for (int tx = tx1; tx <= tx0; tx++)
-                    if (ty < th && tx < tw) tiles[size_t(ty) * tw + tx] = 0;
+        for (int ty = ty1; ty <= ty0 && ty < th; ty++) {
+            uint8_t* t = tiles.data() + size_t(ty) * tw;
+            for (int tx = 0; tx < tw; tx++) t[tx] &= uint8_t(lit[size_t(tx)] == 0);
         }
     }
     return tiles;
@@ -150,7 +154,7 @@ inline bool RunClear(const uint8_t* tiles, int tw, int32_t u0, int32_t v0, int32
 constexpr int kLightBlock = 16;
 #define MARINDEL_INLINE __attribute__((always_inline))
 
-template <bool Plain>
+template <bool Tint, bool Fade>
 void LightTurnedInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t v) {
     const uint8_t* src = r.src;
     const size_t stride = size_t(r.w) * 4;
@@ -197,10 +201,9 @@ void LightTurnedInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64_
         __m128i p = _mm_sub_epi16(_mm_add_epi16(_mm_mulhi_epu16(top, wt), _mm_mulhi_epu16(bot, wb)), carry);
         // 255 in the alpha lane of each sample that has alpha
         const __m128i opaque = _mm_andnot_si128(_mm_cmpeq_epi16(p, zero), alphaLanes);
-        if constexpr (!Plain) {
-            p = _mm_srli_epi16(_mm_mullo_epi16(p, tint), 8);
-            p = _mm_srli_epi16(_mm_mullo_epi16(p, fade), 8);
-        }
+        // a factor of 256 leaves a lane as it is
+        if constexpr (Tint) p = _mm_srli_epi16(_mm_mullo_epi16(p, tint), 8);
+        if constexpr (Fade) p = _mm_srli_epi16(_mm_mullo_epi16(p, fade), 8);
         // red, green, blue, alpha lanes to the frame's blue, green, red order
         auto order = [](__m128i x) {
             return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
@@ -320,8 +323,13 @@ void Span(const SampleRun& r, uint32_t* row, int x0, int x1, int64_t u, int64_t 
     const int64_t half = r.half, dux = r.dux, dvx = r.dvx;
 #if defined(__SSE2__) && defined(__x86_64__)
     if constexpr (Blend == LIGHTBLEND && Filtered && !Unturned && Inside) {
-        if (Plain || FactorsFit(r)) {
-            LightTurnedInside<Plain>(r, row, x0, x1, u, v);
+        if (Plain) {
+            LightTurnedInside<false, false>(r, row, x0, x1, u, v);
+            return;
+        }
+        if (FactorsFit(r)) {
+            if (r.tr == 256 && r.tg == 256 && r.tb == 256) LightTurnedInside<false, true>(r, row, x0, x1, u, v);
+            else LightTurnedInside<true, true>(r, row, x0, x1, u, v);
             return;
         }
     }

@@ -5,6 +5,7 @@
 // clear squares passed over and rows of every length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -37,6 +38,15 @@ TEST(SamplerLight, InsideRowsMatchTheEdgeTestedRows) {
                 for (int c = 0; c < 3; c++) p[c] = uint8_t(pick(0, a));
             }
         const std::vector<uint8_t> tiles = sampler::ClearTiles(pic.data(), w, h);
+        // a square is clear when it and the column and row past it are
+        const int tw = (w + sampler::kTileSize - 1) / sampler::kTileSize;
+        for (size_t t = 0; t < tiles.size(); t++) {
+            const int x0 = int(t % size_t(tw)) * sampler::kTileSize, y0 = int(t / size_t(tw)) * sampler::kTileSize;
+            bool clear = true;
+            for (int y = y0; y <= std::min(y0 + sampler::kTileSize, h - 1); y++)
+                for (int x = x0; x <= std::min(x0 + sampler::kTileSize, w - 1); x++) clear = clear && pic[(size_t(y) * w + x) * 4 + 3] == 0;
+            ASSERT_EQ(tiles[t], clear ? 1 : 0) << "round " << round << " square " << t;
+        }
         SampleRun r{pic.data(), w, h, 32768, 256, 256, 256, 256, 0, 0};
         r.clearTiles = tiles.data();
         const bool plain = round % 2 == 0;
@@ -45,6 +55,7 @@ TEST(SamplerLight, InsideRowsMatchTheEdgeTestedRows) {
             r.tg = pick(0, 1) ? factors[pick(0, 4)] : pick(0, 256);
             r.tb = pick(0, 1) ? factors[pick(0, 4)] : pick(0, 256);
             r.ta = pick(0, 1) ? factors[pick(0, 4)] : pick(0, 256);
+            if (pick(0, 2) == 0) r.tr = r.tg = r.tb = 256;  // faded only
         }
         r.dux = pick(-40000, 40000), r.dvx = pick(-40000, 40000);
         const int n = pick(1, 60);
