@@ -375,6 +375,10 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
         EnsureRuns(img);
         plat::SampleRun run{src, w, h, half, tr, tg, tb, ta, dux, dvx};
         if (!img.rowRuns.empty()) run.runs = img.runs.data(), run.rowRuns = img.rowRuns.data();
+        if (filtered && g_blend == LIGHTBLEND) {
+            if (img.clearTiles.empty()) img.clearTiles = plat::sampler::ClearTiles(src, w, h);
+            run.clearTiles = img.clearTiles.data();
+        }
         const bool plain = tr == 256 && tg == 256 && tb == 256 && ta == 256;
         const auto rowFn = plat::sampler::Pick(g_blend, filtered, dvx == 0, plain);
         for (int py = y0; py < y1; py++) {
@@ -446,6 +450,35 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
 
 void SetDrawingOff(bool off) { g_drawingOff = off && plat::Headless(); }
 
+// A picture laid over plainly at scale 1 again and again gets its mixed
+// stretches' parts and keep weights (16 bytes a pixel, so only after a few
+// draws and up to a size), which lay a pixel over in fewer steps.
+static bool EnsureLayOver(ImageRec& img) {
+    if (!img.overAt.empty()) return true;
+    constexpr int kDrawsFirst = 4;
+    constexpr size_t kMostPixels = size_t(1) << 17;
+    if (++img.plainDraws < kDrawsFirst || img.runs.empty()) return false;
+    size_t n = 0;
+    for (const PixelRun& r : img.runs) n += r.opaque ? 0 : size_t(r.n);
+    if (n > kMostPixels) {
+        img.plainDraws = -(1 << 30);  // too big: not asked again
+        return false;
+    }
+    img.overPart.resize(n);
+    img.overKeep.resize(n);
+    img.overAt.resize(img.runs.size());
+    n = 0;
+    for (int y = 0; y < img.h; y++)
+        for (uint32_t i = img.rowRuns[size_t(y)]; i < img.rowRuns[size_t(y) + 1]; i++) {
+            const PixelRun& r = img.runs[i];
+            img.overAt[i] = uint32_t(n);
+            if (r.opaque) continue;
+            const uint32_t* line = img.argb.data() + size_t(y) * img.w;
+            for (int x = r.x; x < r.x + r.n; x++, n++) plat::sampler::MakeLayOver(line[x], img.overPart[n], img.overKeep[n]);
+        }
+    return true;
+}
+
 // Off-screen frames at scale 1 without rotation: copied by our own loop,
 // placed and blended exactly as the software renderer would.
 static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
@@ -469,6 +502,7 @@ static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
     // an opaque one laid over without tint or fade replaces it
     const bool skipClear = !cover && g_blend != SOLIDBLEND && g_blend != SHADEBLEND;
     const bool copyOpaque = run.plainAlpha && g_blend != LIGHTBLEND;
+    const bool layOver = copyOpaque && skipClear && EnsureLayOver(img);
     for (int py = y0; py < y1; py++) {
         uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(py) * g_surface->pitch);
         const uint32_t* line = img.argb.data() + size_t(py - dy) * img.w;
@@ -484,7 +518,10 @@ static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
                 const int a0 = std::max(r.x, from), a1 = std::min(r.x + r.n, to);
                 if (a0 >= a1) continue;
                 if (r.opaque && copyOpaque) std::memcpy(row + dx + a0, line + a0, size_t(a1 - a0) * 4);
-                else copyFn(run, line + a0, row + dx + a0, a1 - a0);
+                else if (layOver) {
+                    const size_t at = img.overAt[i] + size_t(a0 - r.x);
+                    plat::sampler::LayOver(img.overPart.data() + at, img.overKeep.data() + at, row + dx + a0, a1 - a0);
+                } else copyFn(run, line + a0, row + dx + a0, a1 - a0);
             }
         }
     }

@@ -2,9 +2,12 @@
 // queries and pixel-exact overlap tests.
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 // jpeglib.h needs FILE and size_t declared first
@@ -220,22 +223,30 @@ void Decode(Decoded& d) {
 }
 
 // The picture from decoded pixels: masked, checked for transparency.
+// Branch-free loops over whole pixels, so that they run several at a time.
 Image Finish(Decoded& d, int flags) {
     if (!d.ok) {
         plat::RecordMissing(d.path);
         return nullptr;
     }
     std::vector<uint8_t>& px = d.px;
+    const size_t n = px.size() / 4;
+    uint8_t* p = px.data();
     if (flags & MASKEDIMAGE) {
-        for (size_t i = 0; i < px.size(); i += 4)
-            if (px[i] == g_maskR && px[i + 1] == g_maskG && px[i + 2] == g_maskB) px[i + 3] = 0;
+        const uint8_t mr = uint8_t(g_maskR), mg = uint8_t(g_maskG), mb = uint8_t(g_maskB);
+        const bool inRange = g_maskR == mr && g_maskG == mg && g_maskB == mb;  // else no pixel matches
+        if (inRange)
+            for (size_t i = 0; i < n; i++) {
+                uint8_t* q = p + i * 4;
+                const bool hit = (q[0] == mr) & (q[1] == mg) & (q[2] == mb);
+                q[3] = hit ? 0 : q[3];
+            }
     }
     auto img = std::make_shared<ImageRec>();
     img->w = d.w;
     img->h = d.h;
     img->argb.resize(px.size() / 4);
     uint8_t all = 255;
-    const uint8_t* p = px.data();
     for (uint32_t& q : img->argb) {
         q = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
         all &= p[3];
@@ -248,13 +259,116 @@ Image Finish(Decoded& d, int flags) {
     return img;
 }
 
+// Pictures decoded ahead, in the order named; one worker at a time.
+struct Ahead {
+    enum State { WAITING, DECODING, DONE, TAKEN };
+    struct Entry {
+        Decoded d;
+        State state = WAITING;
+    };
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::thread worker;
+    bool stop = false;
+    int taken = 0, missed = 0;
+
+    void Work() {
+        for (size_t i = 0;; i++) {
+            Entry* e;
+            {
+                std::lock_guard<std::mutex> lock(m);
+                while (i < entries.size() && entries[i]->state != WAITING) i++;
+                if (stop || i >= entries.size()) return;
+                e = entries[i].get();
+                e->state = DECODING;
+            }
+            e->d.real = ResolvePath(e->d.path);
+            Decode(e->d);
+            {
+                std::lock_guard<std::mutex> lock(m);
+                e->state = DONE;
+            }
+            cv.notify_all();
+        }
+    }
+
+    void Drop() {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            stop = true;
+        }
+        if (worker.joinable()) worker.join();
+        entries.clear();
+        stop = false;
+    }
+
+    // The first entry of this path not yet taken, decoded (by the worker, or
+    // here when the worker has not reached it); false when there is none.
+    bool Take(const std::string& path, Decoded& out) {
+        std::unique_lock<std::mutex> lock(m);
+        Entry* e = nullptr;
+        for (auto& p : entries)
+            if (p->state != TAKEN && p->d.path == path) {
+                e = p.get();
+                break;
+            }
+        if (!e) {
+            if (!entries.empty()) missed++;
+            return false;
+        }
+        taken++;
+        if (e->state == WAITING) {
+            e->state = TAKEN;
+            lock.unlock();
+            out.path = path;
+            out.real = ResolvePath(path);
+            Decode(out);
+            return true;
+        }
+        cv.wait(lock, [e] { return e->state == DONE; });
+        e->state = TAKEN;
+        out = std::move(e->d);
+        e->d = Decoded{};
+        return true;
+    }
+
+    ~Ahead() { Drop(); }
+};
+
+Ahead& TheAhead() {
+    static Ahead a;
+    return a;
+}
+
 }  // namespace
+
+void DecodeAhead(const std::vector<std::string>& paths) {
+    Ahead& a = TheAhead();
+    a.Drop();
+    a.taken = a.missed = 0;
+    for (const std::string& p : paths) {
+        a.entries.push_back(std::make_unique<Ahead::Entry>());
+        a.entries.back()->d.path = p;
+    }
+    a.worker = std::thread([&a] { a.Work(); });
+}
+
+void DropDecodedAhead() { TheAhead().Drop(); }
+
+void DecodedAheadCounts(int& taken, int& missed) {
+    Ahead& a = TheAhead();
+    std::lock_guard<std::mutex> lock(a.m);
+    taken = a.taken, missed = a.missed;
+}
 
 Image LoadImage(const std::string& path, int flags) {
     Decoded d;
-    d.path = path;
-    d.real = ResolvePath(path);
-    Decode(d);
+    if (!TheAhead().Take(path, d)) {
+        d.path = path;
+        d.real = ResolvePath(path);
+        Decode(d);
+    }
     return Finish(d, flags);
 }
 

@@ -30,6 +30,13 @@ struct ImageRec {
     std::vector<uint8_t> premul;   // premultiplied RGBA bytes for the off-screen sampler, made on first scaled or turned draw
     std::vector<PixelRun> runs;    // made on first draw: each row's opaque and mixed stretches,
     std::vector<uint32_t> rowRuns; // row y's being runs[rowRuns[y]] up to runs[rowRuns[y + 1]]
+    std::vector<uint8_t> clearTiles;  // with premul, for added light: its clear squares (sampler.h)
+    // Plain lay-over at scale 1 of the mixed stretches, made once the picture
+    // is drawn often: per pixel the picture's part and the frame's weight
+    // (four 16-bit channels each), from overAt[run]. See sampler::LayOver.
+    int plainDraws = 0;
+    std::vector<uint64_t> overPart, overKeep;
+    std::vector<uint32_t> overAt;
     ~ImageRec();
 };
 

@@ -93,6 +93,17 @@ Image LoadImage(const std::string& path, int flags = DEFAULT_IMAGE_FLAGS);
 // Several pictures at once, decoded side by side; the same as loading each
 // in turn (missing ones recorded in the order given).
 std::vector<Image> LoadImages(const std::vector<std::string>& paths, int flags = DEFAULT_IMAGE_FLAGS);
+// Decoding ahead: the named pictures are decoded in order on a worker
+// thread, and a later LoadImage of one of them takes its decoded pixels
+// instead of reading the file then. What LoadImage returns and records as
+// missing stays the same (masking, flags and handles are applied when it
+// is called). A path named twice serves two loads. DropDecodedAhead stops
+// the worker and frees whatever was not asked for.
+void DecodeAhead(const std::vector<std::string>& paths);
+void DropDecodedAhead();
+// Loads served from pictures decoded ahead since DecodeAhead, and loads
+// of other pictures meanwhile.
+void DecodedAheadCounts(int& taken, int& missed);
 // Mask colour for later loads (default black).
 void SetMaskColor(int r, int g, int b);
 void GetMaskColor(int& r, int& g, int& b);

@@ -64,6 +64,84 @@ static Image loadcentred(const std::string& path) {
     return img;
 }
 
+// The pictures the loading steps load, in the order they load them: decoded
+// ahead while the splash pages show, so that each step only takes them.
+std::vector<std::string> loadsteppictures() {
+    std::vector<std::string> p;
+    auto add = [&p](const std::string& s) { p.push_back(s); };
+    // menu
+    for (const char* n : {"coll3", "coll", "scores", "helptileexpl", "helpstoneexpl", "button72-frame", "button72-fill",
+                          "button72-empty"})
+        add("data/UI/" + std::string(n) + ".png");
+    add("data/ui/menuframe.png");
+    for (const char* n : {"popupmedium", "bar", "playermenu"}) add("data/UI/" + std::string(n) + ".png");
+    add("data/ui/createplayer.png");
+    for (const char* n : {"optionstrack", "cb", "h"}) add("data/UI/" + std::string(n) + ".png");
+    for (int k : {1, 2, 3, 4, 9}) add("data/UI/button" + Str(k) + ".png");
+    for (int k = 5; k <= 7; k++) add("data/texts/gtbutt" + Str(k - 4) + ".png");
+    for (int k : {1, 2, 4, 6, 7, 8}) add("data/UI/button" + Str(k) + ".png");
+    add("data/ui/bnmove2.png");
+    // trophies
+    add("data/trophies/trophyroombg.jpg");
+    add("data/trophies/trophyframe.png");
+    add("data/trophies/trophypopup.png");
+    for (int n = 1; n <= 19; n++) add("data/trophies/t" + Str(n) + ".png");
+    // match-three
+    add("data/texts/m3uiup.png");
+    add("data/match3/m3uidown.png");
+    add("data/puzzles/puzzleframe.png");
+    for (int n = 1; n <= 24; n++) add("data/match3/border" + Str(n) + ".png");
+    for (int n = 1; n <= 3; n++) add("data/fishes/orderbubble" + Str(n) + ".png");
+    add("data/fishes/pofbubble.png");
+    for (const char* n : {"cell2", "moss", "cellmask", "cellmark"}) add("data/match3/" + std::string(n) + ".png");
+    for (int k : {1, 2, 3, 4, 5, 7, 10, 11, 12, 13, 15, 18}) add("data/match3/item1-" + Str(k) + ".png");
+    for (int n = 1; n <= 4; n++) add("data/match3/arrow" + Str(n) + ".png");
+    // fish
+    for (int kind : {1, 2, 3, 4, 7, 8, 13, 14, 15, 16})
+        for (int f = 1; f <= 4; f++) add("data/fishes/f" + Str(kind) + Str(f) + ".png");
+    for (int n = 1; n <= 3; n++) add("data/fishes/field" + Str(n) + ".png");
+    // picture puzzles
+    for (const char* k : {"kachel", "shadow"})
+        for (const char* size : {"128x120", "80x80", "64x64", "60x60"}) add("data/puzzles/" + std::string(k) + size + ".png");
+    for (int n = 1; n <= 12; n++) add("data/puzzles/m" + Str(n) + "/preview.png");
+    for (const char* n : {"holder", "brush1", "brush2", "brush3"}) add("data/puzzles/" + std::string(n) + ".png");
+    // power-ups and pop-ups
+    add("data/ui/helpline.png");
+    add("data/bg/black2.png");
+    add("data/ui/popupbig.png");
+    for (int u = 1; u <= 4; u++) {
+        const std::string pu = "data/pu/pu" + Str(u);
+        for (int f = 1; f <= 4; f++) add(pu + "/s" + Str(f) + ".png");
+        for (int f = 1; f <= 4; f++) add(pu + "/a" + Str(f) + ".png");
+        for (int f = 1; f <= ((u == 1 || u == 3) ? 7 : 6); f++) add(pu + "/m" + Str(f) + ".png");
+        for (int f = 1; f <= 2; f++) add(pu + "eyes" + Str(f) + ".png");
+        for (const char* n : {"puholder", "pushell", "pearl"}) add("data/pu/" + std::string(n) + Str(u) + ".png");
+        add("data/pu/puholder" + Str(u) + "off.png");
+        add("data/pu/puholder" + Str(u) + "glow.png");
+    }
+    add("data/ui/popupsmall.png");
+    add("data/texts/gameon.png");
+    // effects
+    add("data/effects/bombflare.png");
+    add("data/effects/glowstar.png");
+    for (int n = 1; n <= 9; n++)
+        for (const char* k : {"glb", "glo", "dirt", "glowstar"}) add("data/effects/" + std::string(k) + Str(n) + ".png");
+    add("data/effects/dynamite.png");
+    for (int n = 1; n <= 6; n++) add("data/effects/bubble" + Str(n) + ".png");
+    // map
+    add("data/map/mappopup3.png");
+    add("data/texts/stagemap.png");
+    add("data/map/mapperg.png");
+    for (int n = 1; n <= 12; n++) {
+        for (const char* k : {"full.png", ".png"}) add("data/map/mapsign" + Str(n) + k);
+        add("data/map/stagesign" + Str(n) + ".png");
+    }
+    for (int n : {1, 4}) add("data/map/mapss" + Str(n) + ".png");
+    add("data/bg/bg8.jpg");
+    add("data/map/mapframe2.png");
+    return p;
+}
+
 int loadload() {
     showalt = show;
     cheatenabled = 0;
@@ -81,6 +159,7 @@ int loadload() {
     loadcodetexts();
     loadfonts();
     logoy = -100.0f;
+    DecodeAhead(loadsteppictures());
     return 0;
 }
 
@@ -205,6 +284,7 @@ int showload() {
     for (int i = 0; loadschedule[i].step; i++)
         if (loadschedule[i].frame == n) loadschedule[i].step();
     if (n == 430) {
+        DropDecodedAhead();  // all taken by now
         for (int p = 1; p <= intropages; p++) introimage[p].reset();
         loserun = 0;
         instmenu();

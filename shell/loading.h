@@ -51,6 +51,8 @@ struct LoadStep {
 extern LoadStep loadschedule[11];  // steps 0..9 in order of running; slot 10 ends the table
 
 int loadload();
+// The pictures the loading steps load, in their order (decoded ahead).
+std::vector<std::string> loadsteppictures();
 int reload_menu_BG();
 std::string menubgpath();    // the menu background reload_menu_BG loads
 int readintrosettings();

@@ -116,6 +116,34 @@ TEST(LoadingScreen, ScheduleRunsEachLoaderOnceInItsFrameThenTheMenu) {
     EXPECT_EQ(loserun, 0);
 }
 
+TEST(LoadingScreen, StepsTakeEveryPictureDecodedAhead) {
+    // the steps load exactly the pictures decoded ahead, each from there:
+    // none left over, none read from its file while the steps run
+    const std::vector<std::string> ahead = loadsteppictures();
+    DecodeAhead(ahead);
+    for (int i = 0; loadschedule[i].step; i++) loadschedule[i].step();
+    int taken = 0, missed = 0;
+    DecodedAheadCounts(taken, missed);
+    DropDecodedAhead();
+    EXPECT_EQ(taken, int(ahead.size()));
+    EXPECT_EQ(missed, 0);
+    // the same pictures as read from their files (masked alike)
+    for (const auto& [img, path] : {std::pair{ddtrophy[19], "data/trophies/t19.png"}, {ddmapui, "data/map/mapframe2.png"},
+                                    {ddpuzzlepreview[12], "data/puzzles/m12/preview.png"}}) {
+        ASSERT_TRUE(img) << path;
+        int mr, mg, mb;
+        GetMaskColor(mr, mg, mb);
+        if (img == ddpuzzlepreview[12]) SetMaskColor(255, 255, 0);
+        const Image direct = LoadImage(path);
+        SetMaskColor(mr, mg, mb);
+        ASSERT_EQ(ImageWidth(img), ImageWidth(direct)) << path;
+        ASSERT_EQ(ImageHeight(img), ImageHeight(direct)) << path;
+        for (int y = 0; y < ImageHeight(img); y++)
+            for (int x = 0; x < ImageWidth(img); x++)
+                ASSERT_EQ(ImagePixelARGB(img, x, y), ImagePixelARGB(direct, x, y)) << path << " " << x << "," << y;
+    }
+}
+
 TEST(LoadingScreen, MenuBackgroundFollowsTheProfilesProgress) {
     struct Case {
         int player, next;
