@@ -25,6 +25,8 @@ SDL_Renderer* g_renderer = nullptr;  // draws on the frame
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_screen = nullptr;     // the window's renderer
 SDL_Texture* g_frameTex = nullptr;   // the frame as the window's renderer shows it
+SDL_ScaleMode g_frameScale = SDL_ScaleModeNearest;
+bool g_fullScreen = false;
 bool g_open = false;
 bool g_vsync = true;
 std::vector<uint32_t> g_lastFrame;  // ARGB of the last presented frame
@@ -73,15 +75,25 @@ void CaptureFrame() {
     SDL_UnlockSurface(g_surface);
 }
 
-// Shows the finished frame in the window: uploaded once, laid over a black
-// clear (the bars around a letterboxed frame) and presented.
+// Shows the finished frame in the window: uploaded once and presented.
+// Shown pixel for pixel when the window (or the screen) is as large as the
+// frame; otherwise scaled smoothly in full screen, with black bars around a
+// letterboxed frame.
 void PresentFrame() {
     SDL_RenderFlush(g_renderer);
     SDL_LockSurface(g_surface);
     SDL_UpdateTexture(g_frameTex, nullptr, g_surface->pixels, g_surface->pitch);
     SDL_UnlockSurface(g_surface);
-    SDL_SetRenderDrawColor(g_screen, 0, 0, 0, 255);
-    SDL_RenderClear(g_screen);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(g_screen, &ow, &oh);
+    const bool exact = ow == kW && oh == kH;
+    const SDL_ScaleMode mode = g_fullScreen && !exact ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (mode != g_frameScale) SDL_SetTextureScaleMode(g_frameTex, mode);
+    g_frameScale = mode;
+    if (!exact) {
+        SDL_SetRenderDrawColor(g_screen, 0, 0, 0, 255);
+        SDL_RenderClear(g_screen);
+    }
     SDL_RenderCopy(g_screen, g_frameTex, nullptr, nullptr);
     SDL_RenderPresent(g_screen);
 }
@@ -148,6 +160,7 @@ void Graphics(int width, int height, int depth, int, int) {
             return;
         }
         SDL_SetTextureBlendMode(g_frameTex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(g_frameTex, g_frameScale);
         SDL_RenderSetLogicalSize(g_screen, kW, kH);
         SDL_SetRenderDrawColor(g_screen, 0, 0, 0, 255);
         SDL_RenderClear(g_screen);
@@ -162,8 +175,7 @@ void Graphics(int width, int height, int depth, int, int) {
         }
         SDL_RenderSetLogicalSize(g_screen, kW, kH);
     }
-    // full screen scales the frame smoothly; a window shows it pixel for pixel
-    SDL_SetTextureScaleMode(g_frameTex, full ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    g_fullScreen = full;
 }
 
 bool GraphicsOpen() { return g_open; }

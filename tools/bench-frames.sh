@@ -34,8 +34,8 @@ scenarios=(
 # out): level 55 in full screen on a 1024 x 768 virtual display, in real time
 # (40 frames a second), shown through SDL's software renderer and through
 # OpenGL (Mesa's software rasteriser where there is no graphics card). A
-# frame's time is its wall time from clear to present; instructions are not
-# counted. name | render driver | harness arguments | first and last steady frame
+# frame's time is the CPU time the whole process (every thread) spent from
+# one present to the next; instructions are not counted. name | render driver | harness arguments | first and last steady frame
 window_scenarios=()
 if [ "${BENCH_WINDOW:-1}" != 0 ] && command -v xvfb-run > /dev/null; then
   window_scenarios=(
@@ -44,11 +44,12 @@ if [ "${BENCH_WINDOW:-1}" != 0 ] && command -v xvfb-run > /dev/null; then
   )
 fi
 
-# Prints "median p99 worst whole-run-worst" in ms for frames [from, to].
-stats() {  # csv from to
-  local all
-  all=$(awk -F, -v se="$splash_end" 'BEGIN { m = 0 } NR > 1 && $1 >= se && $2 + 0 > m { m = $2 + 0 } END { print m }' "$1")
-  awk -F, -v from="$2" -v to="$3" 'NR > 1 && $1 >= from && $1 <= to { print $2 }' "$1" | sort -n |
+# Prints "median p99 worst whole-run-worst" in ms for frames [from, to], of
+# the time column (2: wall time from clear to present, 3: process CPU time).
+stats() {  # csv from to [column]
+  local all c=${4:-2}
+  all=$(awk -F, -v se="$splash_end" -v c="$c" 'BEGIN { m = 0 } NR > 1 && $1 >= se && $c + 0 > m { m = $c + 0 } END { print m }' "$1")
+  awk -F, -v from="$2" -v to="$3" -v c="$c" 'NR > 1 && $1 >= from && $1 <= to { print $c }' "$1" | sort -n |
     awk -v all="$all" '{ v[n++] = $1 }
       END { if (n == 0) { print "- - - -"; exit }
             printf "%.2f %.2f %.2f %.2f\n", v[int(n / 2)] / 1000, v[int(n * 0.99)] / 1000, v[n - 1] / 1000, all / 1000 }'
@@ -65,7 +66,7 @@ instructions() {  # build args range out
 }
 
 measure() {  # build tag
-  local b=$1 tag=$2 i=0
+  local b=$1 tag=$2 i=0 col
   for s in "${scenarios[@]}"; do
     IFS='|' read -r name args from to range <<< "$s"
     i=$((i + 1))
@@ -80,7 +81,10 @@ measure() {  # build tag
     env -u SDL_VIDEODRIVER SDL_RENDER_DRIVER="$driver" xvfb-run -a -s "-screen 0 1024x768x24" \
       /usr/bin/time -f %M -o "$tmp/$tag.$i.mem" "$b/marindel-play" --home "$tmp/$tag.h$i" $args ${BENCH_ARGS:-} \
       --timing "$tmp/$tag.$i.csv" > /dev/null
-    stats "$tmp/$tag.$i.csv" "$from" "$to" > "$tmp/$tag.$i.st"
+    # a harness without the CPU column: its wall time
+    col=3
+    [ "$(head -1 "$tmp/$tag.$i.csv" | awk -F, '{ print NF }')" -ge 3 ] || col=2
+    stats "$tmp/$tag.$i.csv" "$from" "$to" $col > "$tmp/$tag.$i.st"
   done
   [ "$count" = 1 ] || return 0
   # instruction counts do not mind a busy machine: three at a time
@@ -133,4 +137,4 @@ for s in "${scenarios[@]}" "${window_scenarios[@]}"; do
 done
 echo "(steady frames: loading 330-740, menu 800-1100, map 900-1300, levels 1000-2600 with the bot, picture level 1000-1600;"
 echo " run worst: the slowest frame after the splash pages; instructions: callgrind over 20 frames)"
-[ ${#window_scenarios[@]} = 0 ] || echo "(window rows: level 55 in real time on a virtual display, frames 1000-1400, wall time from clear to present)"
+[ ${#window_scenarios[@]} = 0 ] || echo "(window rows: level 55 in real time on a virtual display, frames 1000-1400, CPU time of the whole process per frame)"

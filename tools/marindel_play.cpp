@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -70,6 +71,14 @@ Options opt;
 std::multimap<int, ScriptEvent> script;
 std::FILE* timingFile = nullptr;
 std::chrono::steady_clock::time_point frameStart;
+long long lastCpu = 0;  // process CPU time when the last frame was presented
+
+// CPU time of the whole process (every thread), in microseconds.
+long long ProcessCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return (long long)ts.tv_sec * 1000000 + ts.tv_nsec / 1000;
+}
 bool levelStarted = false;
 int countFrom = -1, countTo = -1;  // MARINDEL_COUNT_FRAMES
 int lastFrame = 0;
@@ -223,7 +232,9 @@ void afterPresent(int f) {
     if (f == countTo) CALLGRIND_TOGGLE_COLLECT;
     if (timingFile) {
         auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - frameStart).count();
-        std::fprintf(timingFile, "%d,%lld\n", f, (long long)us);
+        const long long cpu = ProcessCpuMicros();
+        std::fprintf(timingFile, "%d,%lld,%lld\n", f, (long long)us, cpu - lastCpu);
+        lastCpu = cpu;
     }
     auto shots = opt.shots.equal_range(f);
     for (auto it = shots.first; it != shots.second; ++it) {
@@ -318,7 +329,7 @@ int main(int argc, char** argv) {
     if (!opt.timing.empty()) {
         timingFile = std::fopen(fs::absolute(opt.timing).c_str(), "w");
         if (!timingFile) usage("cannot write " + opt.timing);
-        std::fprintf(timingFile, "frame,microseconds\n");
+        std::fprintf(timingFile, "frame,microseconds,cpu_microseconds\n");
     }
 
     if (const char* cf = std::getenv("MARINDEL_COUNT_FRAMES")) std::sscanf(cf, "%d:%d", &countFrom, &countTo);
