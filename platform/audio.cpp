@@ -3,8 +3,8 @@
 // One SDL audio device plays float stereo at 44100 Hz; the device callback
 // only mixes what is already decoded. Every change to the channel list is
 // made on the game's thread under the device lock. Effects are decoded
-// whole when loaded. A long Vorbis title is streamed: loading only reads
-// its length, and each channel that plays it gets its own decoder thread
+// whole when loaded. A long title (Vorbis, or WAV of 16-bit samples at the
+// mixer's rate) is streamed: loading only reads its length, and each channel that plays it gets its own decoder thread
 // filling a short ring buffer ahead of the mixer (the mixer waits in
 // silence should it ever catch up with the decoder). Without an audio
 // device the channels play into a null sink that advances them by the
@@ -55,6 +55,10 @@ struct Pcm {
     std::atomic<size_t> total{0};
     std::atomic<bool> complete{false};
     std::string streamFile;  // non-empty: streamed
+    // a streamed WAV title (16-bit samples): where its samples start, and
+    // its channels (0: a Vorbis title)
+    size_t wavData = 0;
+    int wavChannels = 0;
 };
 
 bool DecodeSome(OggVorbis_File& vf, float* out, size_t& at, size_t upto);
@@ -63,6 +67,60 @@ void CloseVorbis(OggVorbis_File* vf) {
     ov_clear(vf);
     delete vf;
 }
+
+// Reads a streamed title from its file as stereo float at kRate: a Vorbis
+// title through its decoder, a WAV title's 16-bit samples as they stand.
+class TitleReader {
+public:
+    explicit TitleReader(const Pcm& p) : wavData_(p.wavData), wavChannels_(p.wavChannels) {
+        if (wavChannels_ > 0) {
+            f_ = std::fopen(p.streamFile.c_str(), "rb");
+            ok_ = f_ && Rewind();
+        } else {
+            ok_ = ov_fopen(p.streamFile.c_str(), &vf_) == 0;
+        }
+    }
+    ~TitleReader() {
+        if (f_) std::fclose(f_);
+        else if (ok_) ov_clear(&vf_);
+    }
+    TitleReader(const TitleReader&) = delete;
+    TitleReader& operator=(const TitleReader&) = delete;
+    bool ok() const { return ok_; }
+
+    // Into out (stereo) from frame `at` until `upto`, the end, or an error.
+    // True while more remains.
+    bool Read(float* out, size_t& at, size_t upto) {
+        if (wavChannels_ == 0) return DecodeSome(vf_, out, at, upto);
+        const size_t frameBytes = 2 * size_t(wavChannels_);
+        uint8_t buf[2 * 2 * 4096];
+        while (at < upto) {
+            const size_t want = std::min<size_t>(4096, upto - at);
+            const size_t got = std::fread(buf, frameBytes, want, f_);
+            for (size_t k = 0; k < got; k++) {
+                const uint8_t* b = buf + k * frameBytes;
+                const float l = float(int16_t(uint16_t(b[0] | b[1] << 8))) * (1.0f / 32768.0f);
+                out[2 * (at + k)] = l;
+                out[2 * (at + k) + 1] = wavChannels_ > 1 ? float(int16_t(uint16_t(b[2] | b[3] << 8))) * (1.0f / 32768.0f) : l;
+            }
+            at += got;
+            if (got < want) return false;
+        }
+        return true;
+    }
+
+    bool Rewind() {
+        if (wavChannels_ > 0) return std::fseek(f_, long(wavData_), SEEK_SET) == 0;
+        return ov_pcm_seek(&vf_, 0) == 0;
+    }
+
+private:
+    OggVorbis_File vf_{};
+    std::FILE* f_ = nullptr;
+    size_t wavData_;
+    int wavChannels_;
+    bool ok_ = false;
+};
 
 // One channel's decoder of a streamed title: a thread decodes into a ring
 // buffer ahead of the mixer, starting over at the end when the channel
@@ -75,8 +133,8 @@ struct Stream {
     std::atomic<bool> quit{false};
     std::thread thread;
 
-    Stream(const std::string& file, size_t total, bool loop) {
-        thread = std::thread([this, file, total, loop] { Run(file, total, loop); });
+    Stream(std::shared_ptr<const Pcm> title, bool loop) {
+        thread = std::thread([this, title, loop] { Run(*title, loop); });
     }
     ~Stream() {
         quit = true;
@@ -84,12 +142,13 @@ struct Stream {
     }
 
     // Each pass plays the title's `total` frames (or up to its real end).
-    void Run(const std::string& file, size_t total, bool loop) {
-        OggVorbis_File vf;
-        if (ov_fopen(file.c_str(), &vf) != 0) {
+    void Run(const Pcm& title, bool loop) {
+        TitleReader in(title);
+        if (!in.ok()) {
             ended = true;
             return;
         }
+        const size_t total = title.total.load();
         std::vector<float> chunk(2 * 4096);
         bool any = false;
         size_t inPass = 0;
@@ -101,7 +160,7 @@ struct Stream {
                 continue;
             }
             size_t got = 0;
-            bool more = DecodeSome(vf, chunk.data(), got, std::min<size_t>(4096, total - inPass));
+            bool more = in.Read(chunk.data(), got, std::min<size_t>(4096, total - inPass));
             inPass += got;
             more = more && inPass < total;
             for (size_t k = 0; k < got; k++) {
@@ -112,11 +171,10 @@ struct Stream {
             any = any || got > 0;
             written.store(w + got, std::memory_order_release);
             if (!more) {
-                if (!loop || !any || ov_pcm_seek(&vf, 0) != 0) break;
+                if (!loop || !any || !in.Rewind()) break;
                 inPass = 0;
             }
         }
-        ov_clear(&vf);
         ended.store(true, std::memory_order_release);
     }
 };
@@ -404,7 +462,7 @@ std::shared_ptr<Stream> Restart(Channel& c) {
     std::shared_ptr<Stream> old = std::move(c.stream);
     c.pos = 0;
     if (c.pcm && !c.pcm->streamFile.empty() && (M().dev || M().manual))
-        c.stream = std::make_shared<Stream>(c.pcm->streamFile, c.pcm->total.load(), c.loop);
+        c.stream = std::make_shared<Stream>(c.pcm, c.loop);
     return old;
 }
 
@@ -559,7 +617,60 @@ std::shared_ptr<Pcm> LoadVorbis(const std::string& file) {
                    raw.size() * sizeof(float));
 }
 
+uint32_t LittleEndian(const uint8_t* b, int n) {
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; i--) v = v << 8 | b[i];
+    return v;
+}
+
+// A long WAV title of 16-bit samples at the mixer's rate is streamed like a
+// long Vorbis title: loading only reads where its samples are.
+std::shared_ptr<Pcm> StreamedWav(const std::string& file) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return nullptr;
+    uint8_t head[12];
+    bool fmtOk = false, found = false;
+    int channels = 0;
+    size_t dataAt = 0, dataBytes = 0;
+    if (std::fread(head, 1, 12, f) == 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) {
+        uint8_t ch[8];
+        while (!found && std::fread(ch, 1, 8, f) == 8) {
+            const uint32_t size = LittleEndian(ch + 4, 4);
+            long skip = long(size) + long(size & 1);
+            if (std::memcmp(ch, "fmt ", 4) == 0 && size >= 16) {
+                uint8_t fmt[16];
+                if (std::fread(fmt, 1, 16, f) != 16) break;
+                skip -= 16;
+                channels = int(LittleEndian(fmt + 2, 2));
+                fmtOk = LittleEndian(fmt, 2) == 1 && (channels == 1 || channels == 2) && LittleEndian(fmt + 4, 4) == uint32_t(kRate) &&
+                        LittleEndian(fmt + 14, 2) == 16;
+            } else if (std::memcmp(ch, "data", 4) == 0) {
+                found = true;
+                const long at = std::ftell(f);
+                if (at < 0 || std::fseek(f, 0, SEEK_END) != 0) break;
+                const long end = std::ftell(f);
+                dataAt = size_t(at);
+                dataBytes = std::min<size_t>(size, end > at ? size_t(end - at) : 0);  // a cut file plays what it holds
+                break;
+            }
+            if (std::fseek(f, skip, SEEK_CUR) != 0) break;
+        }
+    }
+    std::fclose(f);
+    if (!found || !fmtOk) return nullptr;
+    const size_t frames = std::min(dataBytes / (2 * size_t(channels)), kMaxFrames);
+    if (frames <= kStreamAbove) return nullptr;
+    auto p = std::make_shared<Pcm>();
+    p->streamFile = file;
+    p->wavData = dataAt;
+    p->wavChannels = channels;
+    p->ready = frames;
+    Finish(*p);
+    return p;
+}
+
 std::shared_ptr<Pcm> LoadWav(const std::string& file) {
+    if (auto p = StreamedWav(file)) return p;
     SDL_AudioSpec spec;
     Uint8* buf = nullptr;
     Uint32 len = 0;
@@ -762,12 +873,11 @@ std::vector<float> Samples(const Sound& s) {
     if (!s || !s->pcm) return {};
     const Pcm& p = *s->pcm;
     if (!p.streamFile.empty()) {
-        OggVorbis_File vf;
-        if (ov_fopen(p.streamFile.c_str(), &vf) != 0) return {};
+        TitleReader in(p);
+        if (!in.ok()) return {};
         std::vector<float> out(2 * p.total.load());
         size_t at = 0;
-        DecodeSome(vf, out.data(), at, p.total.load());
-        ov_clear(&vf);
+        in.Read(out.data(), at, p.total.load());
         out.resize(2 * at);
         return out;
     }
