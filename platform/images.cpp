@@ -10,6 +10,10 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 // jpeglib.h needs FILE and size_t declared first
 #include <jpeglib.h>
 #include <png.h>
@@ -210,52 +214,86 @@ namespace {
 struct Decoded {
     std::string path, real;
     int w = 0, h = 0;
-    std::vector<uint8_t> px;
+    std::vector<uint8_t> px;      // RGBA bytes as decoded
+    std::vector<uint32_t> argb;   // then as 0xAARRGGBB words (px let go)
     bool ok = false;
 };
 
+// RGBA bytes to 0xAARRGGBB words: red and blue trade places.
+void ToArgb(Decoded& d) {
+    const size_t n = d.px.size() / 4;
+    d.argb.resize(n);
+    const uint8_t* p = d.px.data();
+    uint32_t* q = d.argb.data();
+    size_t i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // little-endian: the bytes R, G, B, A read as one word are 0xAABBGGRR
+    const __m128i ga = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i * 4));
+        const __m128i r = _mm_slli_epi32(_mm_and_si128(x, low), 16);
+        const __m128i b = _mm_and_si128(_mm_srli_epi32(x, 16), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q + i), _mm_or_si128(_mm_and_si128(x, ga), _mm_or_si128(r, b)));
+    }
+#endif
+    for (; i < n; i++) {
+        const uint8_t* b = p + i * 4;
+        q[i] = uint32_t(b[3]) << 24 | uint32_t(b[0]) << 16 | uint32_t(b[1]) << 8 | b[2];
+    }
+    std::vector<uint8_t>().swap(d.px);  // the decoded bytes go at once
+}
+
+// Decoding, on whichever thread: the file's pixels as words.
 void Decode(Decoded& d) {
     const std::string& real = d.real;
     if (EndsWithNoCase(real, ".jpg") || EndsWithNoCase(real, ".jpeg"))
         d.ok = plat::DecodeJpeg(real, d.w, d.h, d.px) || plat::DecodePng(real, d.w, d.h, d.px);
     else
         d.ok = plat::DecodePng(real, d.w, d.h, d.px) || plat::DecodeJpeg(real, d.w, d.h, d.px);
+    if (d.ok) ToArgb(d);
 }
 
-// The picture from decoded pixels: masked, checked for transparency.
-// Branch-free loops over whole pixels, so that they run several at a time.
+// The picture from decoded pixels: masked (pixels of the mask colour become
+// clear), checked for transparency, on the loading thread.
 Image Finish(Decoded& d, int flags) {
     if (!d.ok) {
         plat::RecordMissing(d.path);
         return nullptr;
     }
-    std::vector<uint8_t>& px = d.px;
-    const size_t n = px.size() / 4;
-    uint8_t* p = px.data();
-    if (flags & MASKEDIMAGE) {
-        const uint8_t mr = uint8_t(g_maskR), mg = uint8_t(g_maskG), mb = uint8_t(g_maskB);
-        const bool inRange = g_maskR == mr && g_maskG == mg && g_maskB == mb;  // else no pixel matches
-        if (inRange)
-            for (size_t i = 0; i < n; i++) {
-                uint8_t* q = p + i * 4;
-                const bool hit = (q[0] == mr) & (q[1] == mg) & (q[2] == mb);
-                q[3] = hit ? 0 : q[3];
-            }
+    uint32_t* q = d.argb.data();
+    const size_t n = d.argb.size();
+    // a mask colour out of range matches no pixel
+    const bool mask = (flags & MASKEDIMAGE) && g_maskR >= 0 && g_maskR <= 255 && g_maskG >= 0 && g_maskG <= 255 &&
+                      g_maskB >= 0 && g_maskB <= 255;
+    const uint32_t key = uint32_t(g_maskR) << 16 | uint32_t(g_maskG) << 8 | uint32_t(g_maskB);
+    uint32_t all = 0xFFFFFFFFu;
+    size_t i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i rgb = _mm_set1_epi32(0xFFFFFF), keys = _mm_set1_epi32(int(key));
+    const __m128i clearAlpha = mask ? _mm_set1_epi32(int(0xFF000000u)) : _mm_setzero_si128();
+    __m128i all4 = _mm_set1_epi32(-1);
+    for (; i + 4 <= n; i += 4) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
+        const __m128i hit = _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(x, rgb), keys), clearAlpha);
+        x = _mm_andnot_si128(hit, x);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q + i), x);
+        all4 = _mm_and_si128(all4, x);
+    }
+    alignas(16) uint32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), all4);
+    all = lanes[0] & lanes[1] & lanes[2] & lanes[3];
+#endif
+    for (; i < n; i++) {
+        if (mask && (q[i] & 0xFFFFFF) == key) q[i] &= 0xFFFFFF;
+        all &= q[i];
     }
     auto img = std::make_shared<ImageRec>();
     img->w = d.w;
     img->h = d.h;
-    img->argb.resize(px.size() / 4);
-    uint8_t all = 255;
-    for (uint32_t& q : img->argb) {
-        q = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-        all &= p[3];
-        p += 4;
-    }
-    std::vector<uint8_t>().swap(px);  // the decoded bytes go at once
+    img->argb = std::move(d.argb);
     img->filtered = (flags & FILTEREDIMAGE) != 0;
     img->path = d.path;
-    img->opaque = all == 255;
+    img->opaque = all >> 24 == 255;
     return img;
 }
 
