@@ -63,9 +63,26 @@ std::vector<uint8_t> ToRgba(const std::vector<uint32_t>& px, uint8_t alpha) {
     return out;
 }
 
+// Cls's black is laid down only when the frame is first drawn on, and
+// not at all when the first picture covers the whole frame (the usual
+// opaque background): the frame comes out the same, one fill cheaper.
+bool g_clearPending = false;
+
+void SettleClear() {
+    if (!g_clearPending) return;
+    g_clearPending = false;
+    SDL_RenderFlush(g_renderer);
+    SDL_LockSurface(g_surface);
+    for (int y = 0; y < kH; ++y)
+        std::fill_n(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(y) * g_surface->pitch), kW,
+                    0xFF000000u);
+    SDL_UnlockSurface(g_surface);
+}
+
 // Keeps a copy of the frame so the harness can save the presented frame.
 void CaptureFrame() {
     if (!g_surface) return;
+    SettleClear();
     g_lastFrame.resize(size_t(kW) * kH);
     SDL_RenderFlush(g_renderer);  // queued draws land first
     SDL_LockSurface(g_surface);
@@ -80,6 +97,7 @@ void CaptureFrame() {
 // frame; otherwise scaled smoothly in full screen, with black bars around a
 // letterboxed frame.
 void PresentFrame() {
+    SettleClear();
     SDL_RenderFlush(g_renderer);
     SDL_LockSurface(g_surface);
     SDL_UpdateTexture(g_frameTex, nullptr, g_surface->pixels, g_surface->pitch);
@@ -194,7 +212,8 @@ void Cls() {
     g_clipDirty = true;
     SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_renderer);
+    if (g_reference) SDL_RenderClear(g_renderer);
+    else g_clearPending = true;
 }
 
 void Flip(int sync) {
@@ -369,6 +388,7 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
     const int w = img.w, h = img.h;
     const bool filtered = img.filtered;
     const int64_t half = filtered ? 32768 : 0;
+    SettleClear();
     SDL_RenderFlush(g_renderer);  // queued draws land first
     SDL_LockSurface(g_surface);
     if (!g_reference) {
@@ -496,6 +516,8 @@ static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
     const bool cover = (g_blend == SOLIDBLEND || (run.plainAlpha && img.opaque && g_blend != LIGHTBLEND && g_blend != SHADEBLEND)) &&
                        run.mr == 255 && run.mg == 255 && run.mb == 255;
     const auto copyFn = plat::sampler::PickCopy(g_blend);
+    if (cover && x0 == 0 && y0 == 0 && x1 == kW && y1 == kH) g_clearPending = false;  // every pixel is replaced
+    SettleClear();
     SDL_RenderFlush(g_renderer);  // queued draws land first
     SDL_LockSurface(g_surface);
     // a clear pixel leaves the frame as it is when laid over or added;
@@ -560,6 +582,7 @@ void DrawImage(const Image& img, double x, double y, int) {
         return;
     }
     // reference drawing: the picture through SDL's software renderer
+    SettleClear();
     if (!img->tex && !MakeTexture(*img)) return;
     const Uint8 alphaMod = Uint8(std::lround(a * 255.0));
     SDL_BlendMode bm;

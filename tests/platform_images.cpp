@@ -252,6 +252,52 @@ TEST_F(PlatformImages, ScreenshotHoldsThePresentedFrame) {
     EXPECT_EQ(ImagePixelARGB(shot, 6, 10), kBlack);
 }
 
+// Cls's black may be skipped only when the first picture replaces every
+// pixel: whatever leaves a gap, shows through or comes first in another way
+// still lands on black, never on the last frame.
+TEST_F(PlatformImages, ClsBlackUnlessTheFirstPictureCoversTheFrame) {
+    const uint32_t kGrey = 0xFF808080u;
+    Image full = Solid(dir, "full.png", 1024, 768, kGrey);
+    Image dot = Solid(dir, "dot.png", 4, 4, 0xFF2040A0u);
+    struct Step {
+        const char* what;
+        double x, alpha;
+        double scale;
+        int blend;
+        uint32_t at0, at500;  // the pixels then at (0, 5) and (500, 500)
+    };
+    const Step steps[] = {
+        {"covering copy", 0, 1, 1, ALPHABLEND, kGrey, kGrey},
+        {"nothing drawn", -5000, 1, 1, ALPHABLEND, kBlack, kBlack},
+        {"covering again", 0, 1, 1, SOLIDBLEND, kGrey, kGrey},
+        {"one column short", 1, 1, 1, ALPHABLEND, kBlack, kGrey},
+        {"covering", 0, 1, 1, ALPHABLEND, kGrey, kGrey},
+        {"faded", 0, 0.5, 1, ALPHABLEND, 0xFF404040u, 0xFF404040u},
+        {"covering", 0, 1, 1, ALPHABLEND, kGrey, kGrey},
+        {"added light", 0, 1, 1, LIGHTBLEND, kGrey, kGrey},
+        {"covering", 0, 1, 1, ALPHABLEND, kGrey, kGrey},
+        {"scaled down", 0, 1, 0.5, ALPHABLEND, kGrey, kBlack},
+    };
+    for (const Step& s : steps) {
+        Cls();
+        SetAlpha(s.alpha);
+        SetBlend(s.blend);
+        SetScale(s.scale, s.scale);
+        DrawImage(full, s.x, 0);
+        ResetState();
+        Flip(1);
+        EXPECT_EQ(ScreenPixelARGB(0, 5), s.at0) << s.what;
+        EXPECT_EQ(ScreenPixelARGB(500, 500), s.at500) << s.what;
+    }
+    // the covering picture drawn first: no black needed, and none left over
+    Cls();
+    DrawImage(full, 0, 0);
+    DrawImage(dot, 700, 700);
+    Flip(1);
+    EXPECT_EQ(ScreenPixelARGB(701, 701), 0xFF2040A0u);
+    EXPECT_EQ(ScreenPixelARGB(0, 5), kGrey);
+}
+
 TEST_F(PlatformImages, CollideUnderScaleAndRotation) {
     Image square = Solid(dir, "sq.png", 10, 10);
     Image dot = Solid(dir, "dot.png", 2, 2);
