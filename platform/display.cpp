@@ -134,6 +134,24 @@ SDL_Renderer* Renderer() { return g_renderer; }
 SDL_Window* Window() { return g_window; }
 }  // namespace plat
 
+// Whether the window's renderer is OpenGL drawn by a software rasteriser
+// (a machine without a graphics card). The frame is finished before it is
+// shown, so SDL's software renderer shows it for less than half the CPU
+// time and memory; a renderer the player chose (SDL_RENDER_DRIVER) stays.
+static bool OnSoftwareRasteriser(SDL_Renderer* r) {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+    if (!name) return false;
+    const std::string s(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (s.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 void Graphics(int width, int height, int depth, int, int) {
     plat::EnsureInit();
     (void)width;
@@ -162,6 +180,10 @@ void Graphics(int width, int height, int depth, int, int) {
             // unless the player's environment says otherwise.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             g_screen = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (g_screen && OnSoftwareRasteriser(g_screen)) {
+                SDL_DestroyRenderer(g_screen);
+                g_screen = nullptr;
+            }
             if (!g_screen) g_screen = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (g_screen) {
