@@ -111,24 +111,33 @@ TEST(DisplayWindow, FramesInAWindowAreTheHeadlessFrames) {
         return RunCommand(env + " MARINDEL_WINDOW_SHOT=" + dir + "/" + name + ".png " + BuildDir() +
                           "/tests/marindel_tests --gtest_also_run_disabled_tests --gtest_filter=DisplayWindow.DISABLED_DrawOneFrame 2>&1");
     };
-    RunResult win = child("xvfb-run -a -s '-screen 0 1280x1024x24' env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
-                          "SDL_RENDER_DRIVER=software LSAN_OPTIONS=suppressions=" MARINDEL_SOURCE_DIR "/tests/lsan-window.supp",
-                          "window");
-    ASSERT_EQ(win.exitCode, 0) << win.output;
-    if (win.output.find("window: yes") == std::string::npos) GTEST_SKIP() << "no window on the virtual display: " << win.output;
     RunResult headless = child("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", "headless");
     ASSERT_EQ(headless.exitCode, 0) << headless.output;
     ASSERT_NE(headless.output.find("window: no"), std::string::npos) << headless.output;
-    Image a = LoadImage(dir + "/window.png", 0), b = LoadImage(dir + "/headless.png", 0);
-    ASSERT_TRUE(a && b);
-    ASSERT_EQ(ImageWidth(a), 1024);
-    ASSERT_EQ(ImageHeight(a), 768);
-    long differ = 0, lit = 0;
-    for (int y = 0; y < 768; y++)
-        for (int x = 0; x < 1024; x++) {
-            differ += ImagePixelARGB(a, x, y) != ImagePixelARGB(b, x, y);
-            lit += (ImagePixelARGB(b, x, y) & 0xFFFFFF) != 0;
-        }
-    EXPECT_EQ(differ, 0);
-    EXPECT_GT(lit, 20000) << "the frame shows the pictures";
+    Image b = LoadImage(dir + "/headless.png", 0);
+    ASSERT_TRUE(b);
+    // SDL's software renderer, and whatever the display offers first (on a
+    // machine without a graphics card: OpenGL drawn by a software
+    // rasteriser, which gives way to the software renderer)
+    for (const char* driver : {"SDL_RENDER_DRIVER=software", ""}) {
+        SCOPED_TRACE(*driver ? driver : "default renderer");
+        const std::string name = *driver ? "window" : "window-default";
+        RunResult win = child(std::string("xvfb-run -a -s '-screen 0 1280x1024x24' env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ") +
+                                  driver + " LSAN_OPTIONS=suppressions=" MARINDEL_SOURCE_DIR "/tests/lsan-window.supp",
+                              name);
+        ASSERT_EQ(win.exitCode, 0) << win.output;
+        if (win.output.find("window: yes") == std::string::npos) GTEST_SKIP() << "no window on the virtual display: " << win.output;
+        Image a = LoadImage(dir + "/" + name + ".png", 0);
+        ASSERT_TRUE(a);
+        ASSERT_EQ(ImageWidth(a), 1024);
+        ASSERT_EQ(ImageHeight(a), 768);
+        long differ = 0, lit = 0;
+        for (int y = 0; y < 768; y++)
+            for (int x = 0; x < 1024; x++) {
+                differ += ImagePixelARGB(a, x, y) != ImagePixelARGB(b, x, y);
+                lit += (ImagePixelARGB(b, x, y) & 0xFFFFFF) != 0;
+            }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(lit, 20000) << "the frame shows the pictures";
+    }
 }
