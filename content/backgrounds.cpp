@@ -3,6 +3,7 @@
 // progress, the level backgrounds and, for stage 8, the map). Each stage has
 // its own mood; the middle stays calm so a board can sit on it.
 #include "content/backgrounds.h"
+#include "content/gamepics_draw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -438,15 +439,6 @@ static void HGrad(cairo_t* cr, double x0, double x1, uint32_t c0, uint32_t c1, d
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-}
-
-static void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
 }
 
 // A soft-edged rock mass along a polygon of points.

@@ -41,6 +41,16 @@ inline void AddStop(cairo_pattern_t* p, double at, uint32_t rgb, double toWhite,
     cairo_pattern_add_color_stop_rgba(p, at, r, g, b, a);
 }
 
+// An ellipse added to the path as a sub-path of its own.
+inline void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
 // A glossy body: shadow offset to the bottom-right, a radial fill lit from
 // the top-left of the box (cx, cy, radius rad), an outline and a highlight.
 inline void Glossy(cairo_t* cr, const PathFn& path, uint32_t base, double cx, double cy, double rad,

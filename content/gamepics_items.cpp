@@ -41,6 +41,15 @@ static void Item1(cairo_t* cr) {
 static void Item11(cairo_t* cr) {
     const uint32_t red = 0xff6c50;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // a limb: dark edge, then the lit middle
+    auto limb = [cr, red](double edge, double middle) {
+        SetRGBMix(cr, red, -0.6);
+        cairo_set_line_width(cr, edge);
+        cairo_stroke_preserve(cr);
+        SetRGBMix(cr, red, 0.05);
+        cairo_set_line_width(cr, middle);
+        cairo_stroke(cr);
+    };
     // legs, behind the shell
     for (int s = -1; s <= 1; s += 2)
         for (int k = 0; k < 3; k++) {
@@ -48,23 +57,13 @@ static void Item11(cairo_t* cr) {
             cairo_move_to(cr, C + s * 10, y);
             cairo_line_to(cr, C + s * (17 + k), y - 2 + k);
             cairo_line_to(cr, C + s * (20.5 - k * 0.5), y + 6 + k);
-            SetRGBMix(cr, red, -0.6);
-            cairo_set_line_width(cr, 3.4);
-            cairo_stroke_preserve(cr);
-            SetRGBMix(cr, red, 0.05);
-            cairo_set_line_width(cr, 1.8);
-            cairo_stroke(cr);
+            limb(3.4, 1.8);
         }
     // arms up to the pincers
     for (int s = -1; s <= 1; s += 2) {
         cairo_move_to(cr, C + s * 8, C + 3);
         cairo_curve_to(cr, C + s * 14, C + 1, C + s * 15, C - 4, C + s * 14, C - 8);
-        SetRGBMix(cr, red, -0.6);
-        cairo_set_line_width(cr, 4.2);
-        cairo_stroke_preserve(cr);
-        SetRGBMix(cr, red, 0.05);
-        cairo_set_line_width(cr, 2.4);
-        cairo_stroke(cr);
+        limb(4.2, 2.4);
     }
     // the pincers: a round claw with a V cut out at the top
     for (int s = -1; s <= 1; s += 2) {

@@ -11,15 +11,6 @@ constexpr uint32_t kGold = 0xE8B830, kSilver = 0xC8D4DC, kCoral = 0xF07858, kSea
                    kPearl = 0xF4ECE0, kStone = 0x8C8478, kGreen = 0x58B868, kViolet = 0x9868C8,
                    kWood = 0xA86C38, kDark = 0x3C4450;
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 void Circle(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
@@ -82,7 +73,7 @@ const Object objects[20] = {
     },
     // 4 four pearls in a clam: every power-up charged
     [](cairo_t* cr) {
-        Glossy(cr, [](cairo_t* c) { Ellipse(c, 70, 84, 52, 26); }, kViolet, 70, 84, 52);
+        Glossy(cr, [](cairo_t* c) { cairo_new_path(c), Ellipse(c, 70, 84, 52, 26); }, kViolet, 70, 84, 52);
         const uint32_t tint[4] = {0xF8F0E8, 0xF8D8E8, 0xE0F0F8, 0xF8F0C8};
         for (int k = 0; k < 4; k++) {
             double x = 40 + k * 20, y = k % 2 ? 66 : 72;
@@ -134,7 +125,7 @@ const Object objects[20] = {
             for (int j = 0; j < 3; j++) Line(cr, 70 + k * 30, 80 + j * 8, 70 + k * 56, 90 + j * 10, 4, kCoral);
         Glossy(cr, [](cairo_t* c) { Circle(c, 28, 40, 14); }, kCoral, 28, 40, 14);
         Glossy(cr, [](cairo_t* c) { Circle(c, 112, 40, 14); }, kCoral, 112, 40, 14);
-        Glossy(cr, [](cairo_t* c) { Ellipse(c, 70, 78, 40, 26); }, kCoral, 70, 78, 40);
+        Glossy(cr, [](cairo_t* c) { cairo_new_path(c), Ellipse(c, 70, 78, 40, 26); }, kCoral, 70, 78, 40);
         for (int k = -1; k <= 1; k += 2) {
             Circle(cr, 70 + k * 12, 60, 6);
             cairo_set_source_rgb(cr, 1, 1, 1);
