@@ -6,9 +6,11 @@
 // scale 1 four pixels at a time (tinted or faded lay-overs, added light,
 // plain lay-overs by a picture's parts and keep weights) give the same
 // bits as the one-pixel loops; and the rounding of each row's sample
-// position agrees with the library's.
+// position agrees with the library's. The turned added light of the light
+// rays is checked the same way, with clear squares passed over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -37,6 +39,13 @@ SpanPair Pair(const char* name) {
             {sampler::Span<Blend, true, Unturned, false, false>, sampler::Span<Blend, true, Unturned, true, false>}};
 }
 
+// Tint and fade factors: now and then the extremes, where the sums are widest.
+template <class Pick>
+void RandomFactors(SampleRun& r, Pick& pick) {
+    const int factors[] = {0, 1, 128, 255, 256};
+    for (int* f : {&r.tr, &r.tg, &r.tb, &r.ta}) *f = pick(0, 1) ? factors[pick(0, 4)] : pick(0, 256);
+}
+
 }  // namespace
 
 TEST(Sampler, InsideRowsMatchTheEdgeTestedRows) {
@@ -45,7 +54,6 @@ TEST(Sampler, InsideRowsMatchTheEdgeTestedRows) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const int w = 23, h = 17;
     std::vector<uint8_t> pic(size_t(w) * h * 4);
-    const int factors[] = {0, 1, 128, 255, 256};
     for (const SpanPair& sp : pairs) {
         int checked = 0;
         for (int round = 0; round < 600; round++) {
@@ -57,12 +65,7 @@ TEST(Sampler, InsideRowsMatchTheEdgeTestedRows) {
             }
             SampleRun r{pic.data(), w, h, 32768, 256, 256, 256, 256, 0, 0};
             const bool plain = round % 2 == 0;
-            if (!plain) {
-                r.tr = pick(0, 1) ? factors[pick(0, 4)] : pick(0, 256);
-                r.tg = pick(0, 1) ? factors[pick(0, 4)] : pick(0, 256);
-                r.tb = pick(0, 1) ? factors[pick(0, 4)] : pick(0, 256);
-                r.ta = pick(0, 1) ? factors[pick(0, 4)] : pick(0, 256);
-            }
+            if (!plain) RandomFactors(r, pick);
             r.dux = pick(-40000, 40000), r.dvx = sp.unturned ? 0 : pick(-40000, 40000);
             const int n = pick(1, 13);
             // start and end samples (and so every one between) keep their taps
@@ -84,6 +87,69 @@ TEST(Sampler, InsideRowsMatchTheEdgeTestedRows) {
                                       << r.tg << " " << r.tb << " fade " << r.ta;
         }
         EXPECT_GT(checked, 100) << sp.name;
+    }
+}
+
+// The light rays' rows: over pictures of a few lit discs on clear water,
+// with their clear squares checked against what they mean.
+TEST(SamplerLight, InsideRowsMatchTheEdgeTestedRows) {
+    std::mt19937 rng(7);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int w = 43, h = 37;
+    std::vector<uint8_t> pic(size_t(w) * h * 4);
+    for (int round = 0; round < 3000; round++) {
+        // a few lit discs on clear water: whole squares clear, and lit
+        // pixels just past a square's edge
+        std::vector<int> discs;
+        for (int d = pick(0, 8); d > 0; d--) discs.insert(discs.end(), {pick(0, w - 1), pick(0, h - 1), pick(0, 4)});
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                bool lit = false;
+                for (size_t d = 0; d < discs.size(); d += 3)
+                    lit = lit || (x - discs[d]) * (x - discs[d]) + (y - discs[d + 1]) * (y - discs[d + 1]) <= discs[d + 2] * discs[d + 2];
+                // premultiplied; some clear, some opaque, some between
+                const int a = !lit || pick(0, 3) == 0 ? 0 : pick(0, 1) ? 255 : pick(1, 255);
+                uint8_t* p = &pic[(size_t(y) * w + x) * 4];
+                p[3] = uint8_t(a);
+                for (int c = 0; c < 3; c++) p[c] = uint8_t(pick(0, a));
+            }
+        const std::vector<uint8_t> tiles = sampler::ClearTiles(pic.data(), w, h);
+        // a square is clear when it and the column and row past it are
+        const int tw = (w + sampler::kTileSize - 1) / sampler::kTileSize;
+        for (size_t t = 0; t < tiles.size(); t++) {
+            const int x0 = int(t % size_t(tw)) * sampler::kTileSize, y0 = int(t / size_t(tw)) * sampler::kTileSize;
+            bool clear = true;
+            for (int y = y0; y <= std::min(y0 + sampler::kTileSize, h - 1); y++)
+                for (int x = x0; x <= std::min(x0 + sampler::kTileSize, w - 1); x++) clear = clear && pic[(size_t(y) * w + x) * 4 + 3] == 0;
+            ASSERT_EQ(tiles[t], clear ? 1 : 0) << "round " << round << " square " << t;
+        }
+        SampleRun r{pic.data(), w, h, 32768, 256, 256, 256, 256, 0, 0};
+        r.clearTiles = tiles.data();
+        const bool plain = round % 2 == 0;
+        if (!plain) {
+            RandomFactors(r, pick);
+            if (pick(0, 2) == 0) r.tr = r.tg = r.tb = 256;  // faded only
+        }
+        r.dux = pick(-40000, 40000), r.dvx = pick(-40000, 40000);
+        const int n = pick(1, 60);
+        // start and end samples (and so every one between) keep their taps inside
+        const int64_t uHi = (int64_t(w - 1) << 16) - 1, vHi = (int64_t(h - 1) << 16) - 1;
+        int64_t u = std::uniform_int_distribution<int64_t>(0, uHi)(rng);
+        int64_t v = std::uniform_int_distribution<int64_t>(0, vHi)(rng);
+        const int64_t ue = u + (n - 1) * r.dux, ve = v + (n - 1) * r.dvx;
+        if (ue < 0 || ue > uHi || ve < 0 || ve > vHi) continue;
+        std::vector<uint32_t> a(n), b(n);
+        for (int i = 0; i < n; i++) a[i] = b[i] = uint32_t(rng());
+        if (plain) {
+            sampler::Span<LIGHTBLEND, true, false, true, true>(r, a.data(), 0, n, u, v);
+            sampler::Span<LIGHTBLEND, true, false, true, false>(r, b.data(), 0, n, u, v);
+        } else {
+            sampler::Span<LIGHTBLEND, true, false, false, true>(r, a.data(), 0, n, u, v);
+            sampler::Span<LIGHTBLEND, true, false, false, false>(r, b.data(), 0, n, u, v);
+        }
+        for (int i = 0; i < n; i++)
+            ASSERT_EQ(a[i], b[i]) << "round " << round << " pixel " << i << " tint " << r.tr << " " << r.tg << " " << r.tb
+                                  << " fade " << r.ta;
     }
 }
 
