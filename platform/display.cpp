@@ -68,27 +68,28 @@ std::vector<uint8_t> ToRgba(const std::vector<uint32_t>& px, uint8_t alpha) {
 // opaque background): the frame comes out the same, one fill cheaper.
 bool g_clearPending = false;
 
-void SettleClear() {
-    if (!g_clearPending) return;
-    g_clearPending = false;
+// Row y of the frame (locked).
+uint32_t* FrameRow(int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(y) * g_surface->pitch);
+}
+
+// The frame locked for our own loops: the renderer's queued draws land
+// first, then Cls's black if it is still pending. Unlocked with
+// SDL_UnlockSurface.
+void LockFrame() {
     SDL_RenderFlush(g_renderer);
     SDL_LockSurface(g_surface);
-    for (int y = 0; y < kH; ++y)
-        std::fill_n(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(y) * g_surface->pitch), kW,
-                    0xFF000000u);
-    SDL_UnlockSurface(g_surface);
+    if (!g_clearPending) return;
+    g_clearPending = false;
+    for (int y = 0; y < kH; ++y) std::fill_n(FrameRow(y), kW, 0xFF000000u);
 }
 
 // Keeps a copy of the frame so the harness can save the presented frame.
 void CaptureFrame() {
     if (!g_surface) return;
-    SettleClear();
     g_lastFrame.resize(size_t(kW) * kH);
-    SDL_RenderFlush(g_renderer);  // queued draws land first
-    SDL_LockSurface(g_surface);
-    for (int y = 0; y < kH; ++y)
-        std::memcpy(&g_lastFrame[size_t(y) * kW], static_cast<uint8_t*>(g_surface->pixels) + size_t(y) * g_surface->pitch,
-                    size_t(kW) * 4);
+    LockFrame();
+    for (int y = 0; y < kH; ++y) std::memcpy(&g_lastFrame[size_t(y) * kW], FrameRow(y), size_t(kW) * 4);
     SDL_UnlockSurface(g_surface);
 }
 
@@ -97,9 +98,7 @@ void CaptureFrame() {
 // frame; otherwise scaled smoothly in full screen, with black bars around a
 // letterboxed frame.
 void PresentFrame() {
-    SettleClear();
-    SDL_RenderFlush(g_renderer);
-    SDL_LockSurface(g_surface);
+    LockFrame();
     SDL_UpdateTexture(g_frameTex, nullptr, g_surface->pixels, g_surface->pitch);
     SDL_UnlockSurface(g_surface);
     int ow = 0, oh = 0;
@@ -410,9 +409,14 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
     const int w = img.w, h = img.h;
     const bool filtered = img.filtered;
     const int64_t half = filtered ? 32768 : 0;
-    SettleClear();
-    SDL_RenderFlush(g_renderer);  // queued draws land first
-    SDL_LockSurface(g_surface);
+    // the source position of row py's first pixel centre (16.16), less
+    // half a pixel when filtered
+    auto rowStart = [&](int py, int64_t& u, int64_t& v) {
+        const double dx = x0 + 0.5 - x, dy = py + 0.5 - y;
+        u = plat::sampler::RoundNearest((img.hx + dx * c / g_sx + dy * duy) * one) - half;
+        v = plat::sampler::RoundNearest((img.hy - dx * s / g_sy + dy * dvy) * one) - half;
+    };
+    LockFrame();
     if (!g_reference) {
         EnsureRuns(img);
         plat::SampleRun run{src, w, h, half, tr, tg, tb, ta, dux, dvx};
@@ -424,20 +428,17 @@ static void DrawTransformedOnSurface(ImageRec& img, double x, double y, double a
         const bool plain = tr == 256 && tg == 256 && tb == 256 && ta == 256;
         const auto rowFn = plat::sampler::Pick(g_blend, filtered, dvx == 0, plain);
         for (int py = y0; py < y1; py++) {
-            uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(py) * g_surface->pitch);
-            double dx = x0 + 0.5 - x, dy = py + 0.5 - y;
-            int64_t u = plat::sampler::RoundNearest((img.hx + dx * c / g_sx + dy * duy) * one) - half;
-            int64_t v = plat::sampler::RoundNearest((img.hy - dx * s / g_sy + dy * dvy) * one) - half;
-            rowFn(run, row, x0, x1, u, v);
+            int64_t u, v;
+            rowStart(py, u, v);
+            rowFn(run, FrameRow(py), x0, x1, u, v);
         }
         SDL_UnlockSurface(g_surface);
         return;
     }
     for (int py = y0; py < y1; py++) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(py) * g_surface->pitch);
-        double dx = x0 + 0.5 - x, dy = py + 0.5 - y;
-        int64_t u = plat::sampler::RoundNearest((img.hx + dx * c / g_sx + dy * duy) * one) - half;
-        int64_t v = plat::sampler::RoundNearest((img.hy - dx * s / g_sy + dy * dvy) * one) - half;
+        uint32_t* row = FrameRow(py);
+        int64_t u, v;
+        rowStart(py, u, v);
         for (int px = x0; px < x1; px++, u += dux, v += dvx) {
             // drawn where the pixel centre falls on the picture; filtered
             // taps clamp to the edge like a texture unit
@@ -539,9 +540,7 @@ static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
                        run.mr == 255 && run.mg == 255 && run.mb == 255;
     const auto copyFn = plat::sampler::PickCopy(g_blend);
     if (cover && x0 == 0 && y0 == 0 && x1 == kW && y1 == kH) g_clearPending = false;  // every pixel is replaced
-    SettleClear();
-    SDL_RenderFlush(g_renderer);  // queued draws land first
-    SDL_LockSurface(g_surface);
+    LockFrame();
     // a clear pixel leaves the frame as it is when laid over or added;
     // an opaque one laid over without tint or fade replaces it
     const bool skipClear = !cover && g_blend != SOLIDBLEND && g_blend != SHADEBLEND;
@@ -549,7 +548,7 @@ static void CopyOnSurface(ImageRec& img, double x, double y, double a) {
     const bool layOver = copyOpaque && skipClear && EnsureLayOver(img);
     const bool whole = x0 == dx && x1 == dx + img.w;
     for (int py = y0; py < y1; py++) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(g_surface->pixels) + size_t(py) * g_surface->pitch);
+        uint32_t* row = FrameRow(py);
         const uint32_t* line = img.argb.data() + size_t(py - dy) * img.w;
         if (cover) {
             std::memcpy(row + x0, line + (x0 - dx), size_t(x1 - x0) * 4);
@@ -604,7 +603,10 @@ void DrawImage(const Image& img, double x, double y, int) {
         return;
     }
     // reference drawing: the picture through SDL's software renderer
-    SettleClear();
+    if (g_clearPending) {
+        LockFrame();
+        SDL_UnlockSurface(g_surface);
+    }
     if (!img->tex && !MakeTexture(*img)) return;
     const Uint8 alphaMod = Uint8(std::lround(a * 255.0));
     SDL_BlendMode bm;
