@@ -141,6 +141,25 @@ inline bool RunClear(const uint8_t* tiles, int tw, int32_t u0, int32_t v0, int32
 }
 
 #if defined(__SSE2__) && defined(__x86_64__)
+// x / 255 in each 16-bit lane (exact for every 16-bit x).
+inline __m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(32897))), 7); }
+
+// (top * wt + bot * wb) >> 16 in each 16-bit lane, exactly: the high
+// halves of both products plus the carry out of their low halves.
+inline __m128i SumDown(__m128i top, __m128i bot, __m128i wt, __m128i wb) {
+    const __m128i sign = _mm_set1_epi16(short(0x8000));
+    const __m128i lt = _mm_mullo_epi16(top, wt), lb = _mm_mullo_epi16(bot, wb);
+    const __m128i low = _mm_add_epi16(lt, lb);
+    const __m128i carry = _mm_cmpgt_epi16(_mm_xor_si128(lt, sign), _mm_xor_si128(low, sign));
+    return _mm_sub_epi16(_mm_add_epi16(_mm_mulhi_epu16(top, wt), _mm_mulhi_epu16(bot, wb)), carry);
+}
+
+// Two pixels' red, green, blue, alpha lanes to the frame's blue, green,
+// red, alpha order.
+inline __m128i ToFrameOrder(__m128i x) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+}
+
 // Turned, filtered, added light wholly inside the picture, two frame pixels
 // at a time, the four channels of each side by side in 16-bit lanes. The
 // weighted sum is taken across, then down: (256 - fv) * top + fv * bottom,
@@ -161,7 +180,7 @@ void LightTurnedInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64_
     // inside a picture under 16384 pixels a side every position fits 32 bits
     const uint32_t du = uint32_t(r.dux), dv = uint32_t(r.dvx);
     uint32_t uu = uint32_t(u), vv = uint32_t(v);
-    const __m128i zero = _mm_setzero_si128(), sign = _mm_set1_epi16(short(0x8000));
+    const __m128i zero = _mm_setzero_si128();
     const __m128i tint = _mm_set_epi16(256, short(r.tb), short(r.tg), short(r.tr), 256, short(r.tb), short(r.tg), short(r.tr));
     const __m128i fade = _mm_set1_epi16(short(r.ta));
     const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
@@ -195,20 +214,13 @@ void LightTurnedInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64_
         const __m128i bot = _mm_add_epi16(_mm_unpacklo_epi64(bA, bB), _mm_unpackhi_epi64(bA, bB));
         const __m128i wb = _mm_shufflehi_epi16(_mm_shufflelo_epi16(f, _MM_SHUFFLE(2, 2, 2, 2)), _MM_SHUFFLE(2, 2, 2, 2));
         const __m128i wt = _mm_sub_epi16(n256, wb);
-        const __m128i lt = _mm_mullo_epi16(top, wt), lb = _mm_mullo_epi16(bot, wb);
-        const __m128i low = _mm_add_epi16(lt, lb);
-        const __m128i carry = _mm_cmpgt_epi16(_mm_xor_si128(lt, sign), _mm_xor_si128(low, sign));
-        __m128i p = _mm_sub_epi16(_mm_add_epi16(_mm_mulhi_epu16(top, wt), _mm_mulhi_epu16(bot, wb)), carry);
+        __m128i p = SumDown(top, bot, wt, wb);
         // 255 in the alpha lane of each sample that has alpha
         const __m128i opaque = _mm_andnot_si128(_mm_cmpeq_epi16(p, zero), alphaLanes);
         // a factor of 256 leaves a lane as it is
         if constexpr (Tint) p = _mm_srli_epi16(_mm_mullo_epi16(p, tint), 8);
         if constexpr (Fade) p = _mm_srli_epi16(_mm_mullo_epi16(p, fade), 8);
-        // red, green, blue, alpha lanes to the frame's blue, green, red order
-        auto order = [](__m128i x) {
-            return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
-        };
-        const __m128i add = _mm_packus_epi16(order(p), zero);
+        const __m128i add = _mm_packus_epi16(ToFrameOrder(p), zero);
         const __m128i set = _mm_packus_epi16(opaque, zero);  // the alpha lanes keep their places
         if (two) {
             uint64_t d;
@@ -257,9 +269,9 @@ int AlphaFilteredInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64
     const uint8_t* src = r.src;
     const size_t stride = size_t(r.w) * 4;
     const int64_t dux = r.dux, dvx = Unturned ? 0 : r.dvx;
-    const __m128i zero = _mm_setzero_si128(), sign = _mm_set1_epi16(short(0x8000));
+    const __m128i zero = _mm_setzero_si128();
     const __m128i k256 = _mm_set1_epi16(256), k255 = _mm_set1_epi16(255), k127 = _mm_set1_epi16(127);
-    const __m128i by255 = _mm_set1_epi16(short(32897)), alphaBytes = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i alphaBytes = _mm_set1_epi32(int(0xFF000000u));
     const __m128i tint = _mm_set_epi16(256, short(r.tb), short(r.tg), short(r.tr), 256, short(r.tb), short(r.tg), short(r.tr));
     const __m128i fade = _mm_set1_epi16(short(r.ta));
     __m128i wb = _mm_set1_epi16(short(fv)), wt = _mm_sub_epi16(k256, wb);
@@ -292,20 +304,16 @@ int AlphaFilteredInside(const SampleRun& r, uint32_t* row, int x0, int x1, int64
             wb = _mm_set_epi16(short(fvb), short(fvb), short(fvb), short(fvb), short(fva), short(fva), short(fva), short(fva));
             wt = _mm_sub_epi16(k256, wb);
         }
-        const __m128i lt = _mm_mullo_epi16(top, wt), lb = _mm_mullo_epi16(bot, wb);
-        const __m128i low = _mm_add_epi16(lt, lb);
-        const __m128i carry = _mm_cmpgt_epi16(_mm_xor_si128(lt, sign), _mm_xor_si128(low, sign));
-        __m128i p = _mm_sub_epi16(_mm_add_epi16(_mm_mulhi_epu16(top, wt), _mm_mulhi_epu16(bot, wb)), carry);
+        __m128i p = SumDown(top, bot, wt, wb);
         if constexpr (!Plain) {
             p = _mm_srli_epi16(_mm_mullo_epi16(p, tint), 8);
             p = _mm_srli_epi16(_mm_mullo_epi16(p, fade), 8);
         }
-        // red, green, blue, alpha lanes to the frame's blue, green, red order
-        p = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+        p = ToFrameOrder(p);
         const __m128i inv = _mm_sub_epi16(k255, _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, 0xFF), 0xFF));
         __m128i* out = reinterpret_cast<__m128i*>(row + px);
         const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(out), zero);
-        const __m128i kept = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(d, inv), k127), by255), 7);
+        const __m128i kept = Div255(_mm_add_epi16(_mm_mullo_epi16(d, inv), k127));
         _mm_storel_epi64(out, _mm_or_si128(_mm_packus_epi16(_mm_add_epi16(p, kept), zero), alphaBytes));
     }
     return px;
@@ -510,9 +518,6 @@ inline uint32_t PackedOver(uint32_t s, uint32_t d) {
 }
 
 #if defined(__SSE2__) && defined(__x86_64__)
-// x / 255 in each 16-bit lane (exact for every 16-bit x).
-inline __m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(32897))), 7); }
-
 // CopyRow's tinted or faded lay-over and its added light, four pixels at a
 // time in 16-bit lanes, every division by 255 exact; returns how many
 // pixels it did (the rest, at most three, are left to the one-pixel loop).
