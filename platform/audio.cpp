@@ -617,12 +617,6 @@ std::shared_ptr<Pcm> LoadVorbis(const std::string& file) {
                    raw.size() * sizeof(float));
 }
 
-uint32_t LittleEndian(const uint8_t* b, int n) {
-    uint32_t v = 0;
-    for (int i = n - 1; i >= 0; i--) v = v << 8 | b[i];
-    return v;
-}
-
 // A long WAV title of 16-bit samples at the mixer's rate is streamed like a
 // long Vorbis title: loading only reads where its samples are.
 std::shared_ptr<Pcm> StreamedWav(const std::string& file) {
@@ -635,15 +629,15 @@ std::shared_ptr<Pcm> StreamedWav(const std::string& file) {
     if (std::fread(head, 1, 12, f) == 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) {
         uint8_t ch[8];
         while (!found && std::fread(ch, 1, 8, f) == 8) {
-            const uint32_t size = LittleEndian(ch + 4, 4);
+            const uint32_t size = plat::Le32(ch + 4);
             long skip = long(size) + long(size & 1);
             if (std::memcmp(ch, "fmt ", 4) == 0 && size >= 16) {
                 uint8_t fmt[16];
                 if (std::fread(fmt, 1, 16, f) != 16) break;
                 skip -= 16;
-                channels = int(LittleEndian(fmt + 2, 2));
-                fmtOk = LittleEndian(fmt, 2) == 1 && (channels == 1 || channels == 2) && LittleEndian(fmt + 4, 4) == uint32_t(kRate) &&
-                        LittleEndian(fmt + 14, 2) == 16;
+                channels = int(plat::Le16(fmt + 2));
+                fmtOk = plat::Le16(fmt) == 1 && (channels == 1 || channels == 2) && plat::Le32(fmt + 4) == uint32_t(kRate) &&
+                        plat::Le16(fmt + 14) == 16;
             } else if (std::memcmp(ch, "data", 4) == 0) {
                 found = true;
                 const long at = std::ftell(f);

@@ -55,6 +55,10 @@ void RecordMissing(const std::string& path);
 void RecordWritten(const std::string& path);
 const std::string& UserRootOverride();
 
+// little-endian numbers in files (icons, WAV headers)
+inline uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+inline uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+
 // display
 SDL_Renderer* Renderer();
 SDL_Window* Window();

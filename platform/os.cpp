@@ -22,9 +22,9 @@ std::string RuntimeDir() {
     return "";
 }
 
-uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+using plat::Le16;
+using plat::Le32;
 int32_t LeS32(const uint8_t* p) { return int32_t(Le32(p)); }
-uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
 // A BMP entry of an icon: header, optional palette, XOR bitmap (rows bottom
 // up), then the 1-bit AND mask; the header's height counts both bitmaps.
