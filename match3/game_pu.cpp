@@ -111,6 +111,8 @@ static void arm(int i) {
     }
 }
 
+bool puclicksfree() { return winrun == 0 && loserun == 0 && ingame == 0 && pause == -1; }
+
 // What every power-up does before its own action: meter, charging, hover
 // highlight, arming click, armed glow. Returns 1 when the action runs.
 int pucommon(int i) {
@@ -127,7 +129,7 @@ int pucommon(int i) {
         }
         if (meter >= 10000) {
             double y = double(puy[i]) + double(schweb);
-            if (winrun == 0 && loserun == 0 && ingame == 0 && purun[i] == 0 && swapping == 0 &&
+            if (puclicksfree() && purun[i] == 0 && swapping == 0 &&
                 mx > double(pux[i]) - 50 && mx < double(pux[i]) + 50 && my > double(puy[i]) - 60 &&
                 my < double(puy[i]) + 50) {
                 SetBlend(LIGHTBLEND);

@@ -45,8 +45,8 @@ int drawpu1() {
     if (!pucommon(1)) return 0;
     float schweb = puschweb(1);
     purunning = 1;
-    if (winrun == 0 && loserun == 0 && ingame == 0 &&
-        ImagesCollide(ddpuholder[1], int(pux[1]), int(puy[1]), 0, ddcoll, mx, my, 0) && fireleft == 1) {
+    const bool clicksfree = puclicksfree();
+    if (clicksfree && ImagesCollide(ddpuholder[1], int(pux[1]), int(puy[1]), 0, ddcoll, mx, my, 0) && fireleft == 1) {
         purun[1] = 0;
         fireleft = 0;
     }
@@ -62,7 +62,9 @@ int drawpu1() {
         DrawImage(ddgl[4], double(pux[1]) + 37, y - 19);
         SetScale(1, 1);
         int hy = int(y - 19);
-        for (int j = 1; j <= 200; j++) {
+        // A pop-up, the win tally or the pause keeps the pointer: no item is
+        // aimed at and the click goes to them.
+        for (int j = 1; clicksfree && j <= 200; j++) {
             if (!targetable(itema[j])) continue;
             if (!ImagesCollide(ddcellmask, itemx[j], itemy[j], 0, ddcoll, mx, my, 0)) continue;
             cellglow[itemcell[j]] = 9;

@@ -8,17 +8,19 @@ using namespace testing_harness;
 
 namespace {
 
-// Level 11 with all four holders charged from frame 800 on (F3 held through
-// the loading screen enables the developer keys, F2 charges).
+// Level 11 (or another) with all four holders charged from frame 800 on (F3
+// held through the loading screen enables the developer keys, F2 charges).
 std::string RunCharged(const std::string& name, const std::string& script, std::initializer_list<int> dumps,
-                       int frames = 1000) {
+                       int frames = 1000, std::string* output = nullptr, int level = 11) {
     std::string home = FreshDir(name);
     WriteScript(home + "/s.txt", "1 key f3 down\n700 key f3 up\n800 key f2 down\n802 key f2 up\n" + script);
-    std::string args = "--home " + home + " --seed 1 --level 11 --movetype 1 --script " + home +
-                       "/s.txt --frames " + std::to_string(frames) + " --tables playerpu,playerpusoll,purun,anzitems";
+    std::string args = "--home " + home + " --seed 1 --level " + std::to_string(level) + " --movetype 1 --script " +
+                       home + "/s.txt --frames " + std::to_string(frames) +
+                       " --tables playerpu,playerpusoll,purun,anzitems";
     for (int f : dumps) args += " --dump " + std::to_string(f) + ":" + home + "/d" + std::to_string(f) + ".json";
     auto r = RunPlay(args);
     EXPECT_EQ(r.exitCode, 0) << r.output;
+    if (output) *output = r.output;
     return home;
 }
 
@@ -76,6 +78,43 @@ TEST(PowerUpPlay, BombShotBlowsUpItemsAndEmptiesTheHolder) {
     EXPECT_EQ(DumpTable(D(h, 1000), "purun")[4], 0);
     EXPECT_EQ(Meter(D(h, 1000), "playerpu", 4), 0);
     EXPECT_GT(DumpTable(D(h, 1000), "anzitems")[1], 1);
+}
+
+// Armed, the targeted shot aims at nothing while something else holds the
+// pointer: the quit question's Yes (over the board of level 55) ends the
+// game, the power-up stays charged.
+TEST(PowerUpPlay, ArmedShotLeavesTheQuitQuestionItsYes) {
+    std::string out;
+    std::string h = RunCharged("pu_quit", "900 click 106 700\n910 close\n940 move 600 470\n950 click 600 470\n", {955},
+                               1200, &out, 55);
+    EXPECT_NE(out.find("ended: the game closed"), std::string::npos) << out;
+    EXPECT_EQ(DumpTable(D(h, 955), "purun")[1], 1);
+    EXPECT_GE(Meter(D(h, 955), "playerpu", 1), 10000);
+    EXPECT_EQ(DumpTable(D(h, 955), "anzitems")[1], 0);
+}
+
+TEST(PowerUpPlay, ArmedShotTakesNoClickWhileThePointerIsHeldElsewhere) {
+    struct Case {
+        const char* name;
+        const char* script;  // after the arming click at frame 900; the board click at 950
+        const char* holder;  // the global that holds the pointer, away from its rest value at 949
+        int rest;
+    } cases[] = {
+        {"pu_hold_menu", "910 key esc down\n912 key esc up\n", "ingame", 0},                         // in-game menu
+        {"pu_hold_closing", "910 key esc down\n912 key esc up\n940 click 512 474\n", "ingame", 0},  // fading out
+        {"pu_hold_win", "910 key f3 down\n912 key f3 up\n", "winrun", 0},                            // win sequence
+        {"pu_hold_pause", "910 focus lost\n920 focus gained\n", "pause", -1},                        // paused
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string h = RunCharged(c.name, std::string("900 click 106 700\n") + c.script + "950 click 412 412\n",
+                                   {949, 955}, 960);
+        EXPECT_NE(DumpInt(D(h, 949), c.holder), c.rest);
+        EXPECT_EQ(DumpTable(D(h, 949), "purun")[1], 1);
+        EXPECT_LE(DumpTable(D(h, 955), "purun")[1], 1) << "no shot fired";
+        EXPECT_GE(Meter(D(h, 955), "playerpu", 1), 10000);
+        EXPECT_EQ(DumpTable(D(h, 955), "anzitems")[1], 0);
+    }
 }
 
 }  // namespace
