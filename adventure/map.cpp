@@ -266,7 +266,7 @@ int showadventuremap() {
         SetRotation(0);
         SetScale(1, 1);
     }
-    if (butt2(512, 730, 1, p, tt_text[97]) == 3) {
+    if (butt2(512, 730, 1, p, tt_text[97]) == 3 && profileactive()) {
         int ak = aktplayer;
         if (adload[ak] > 0 && adlevel[ak] < next) {
             adload[ak] = 0;
@@ -300,6 +300,7 @@ std::string besttimeline(int l) {
 }
 
 static void startlevel(int l) {
+    if (!profileactive()) return;
     int ak = aktplayer;
     PlayS(soundlaypart, 512);
     if (adload[ak] > 0 && adlevel[ak] != l) {

@@ -68,10 +68,10 @@ void menulogo() {
 
 void playbutton() {
     PlayS(soundbutton1, 400);
-    if (aktplayer > -1 && adlevel[aktplayer] == 0) {
+    if (profileactive() && adlevel[aktplayer] == 0) {
         adventure = 1;
         fadeout(storyintro, 0, 0);
-    } else if (aktplayer > -1) {
+    } else if (profileactive()) {
         pop(popresume);
     } else {
         checkfirstplayer();
@@ -105,7 +105,7 @@ int drawelcome(int x, int y) {
 }
 
 int openmanager() {
-    if (aktplayer == -1) {
+    if (!profileactive()) {
         PlayS(soundbutton1, 512);
         checkfirstplayer();
     } else {
@@ -154,7 +154,7 @@ int showmenu() {
     }
     SetAlpha(1);
     SetAlpha(std::min(1.0, double(menurun) * double(0.05f)));
-    if (butt3(342, 575, 6, aktplayer > -1 ? layer1 : 0, tt_text[89]) == 3) fadeout(trophyroom, 0, 0);
+    if (butt3(342, 575, 6, profileactive() ? layer1 : 0, tt_text[89]) == 3) fadeout(trophyroom, 0, 0);
     if (butt3(682, 575, 7, layer1, tt_text[60]) == 3) pop(popchamp);
     if (butt2(88, 741, 3, layer1, tt_text[6]) == 3) openmanager();
     if (butt2(244, 741, 3, layer1, tt_text[55]) == 3) pop(popoptions);

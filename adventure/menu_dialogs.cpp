@@ -54,9 +54,9 @@ int showquit() {
 int resumegame() {
     smalldialog(9, 10, 294, 11, 339);
     if (clicked(427, 484, 13)) ingameshow = popnewgame;
-    if (clicked(597, 484, 12)) {
+    if (clicked(597, 484, 12) && profileactive()) {
         adventure = 1;
-        if (aktplayer >= 1 && aktplayer <= 15) level = adlevel[aktplayer];
+        level = adlevel[aktplayer];
         fadeout(adventuremap, 0, 0);
     }
     if (clicked(512, 424, 4)) ingamedir = 2;
@@ -65,7 +65,7 @@ int resumegame() {
 
 int newgame() {
     smalldialog(380, 381, 304, 382, 349);
-    if (clicked(427, 484, 383)) {
+    if (clicked(427, 484, 383) && profileactive()) {
         adventure = 1;
         deleteplayerfornewadventure(aktplayer);
         fadeout(storyintro, 0, 0);

@@ -265,6 +265,8 @@ std::string field12(const std::string& s) {
 
 bool profileslotlocked(int i) { return isslot(i) && slotlocked[i]; }
 
+bool profileactive() { return isslot(aktplayer); }
+
 int saveplayer(int i) {
     if (!isslot(i) || slotlocked[i]) return 0;
     // A level left in the middle resumes where it stopped.

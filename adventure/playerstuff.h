@@ -43,6 +43,9 @@ int saveplayer(int slot);             // does nothing for a locked slot
 // A slot whose file exists but could not be read at start: the file is left
 // untouched and the slot is not offered for this run.
 bool profileslotlocked(int slot);
+// A profile is active: `aktplayer` names a slot 1..15. Nothing of the
+// adventure (story, map, levels, pictures, trophies) runs without one.
+bool profileactive();
 int loadplayers(int how);             // how = 9999: first start, write 15 empty profiles first
 int deleteplayer(int i);              // empty slot i
 int deleteplayerfornewadventure(int i);  // restart slot i's adventure, keeping name and settings

@@ -30,6 +30,12 @@ int firstslot(bool used) {
     return 0;
 }
 
+bool anyslotlocked() {
+    for (int i = 1; i <= 15; i++)
+        if (profileslotlocked(i)) return true;
+    return false;
+}
+
 // Ends the name entry with the name accepted and the profile written.
 void confirmname() {
     if (playerok() != 1) return;
@@ -63,8 +69,11 @@ int checkfirstplayer() {
     if (aktplayer != -1) return 0;
     const int m = firstfreeslot();
     if (m == 0) {
-        // Every slot holds a profile: choose among them instead.
-        aktplayer = firstusedslot();
+        // Every slot holds a profile: choose among them instead. When none
+        // can be used (their files could not be read), the manager opens
+        // without an active profile and says why.
+        const int u = firstusedslot();
+        aktplayer = u > 0 ? u : -1;
         pop(popmanager);
         return 0;
     }
@@ -120,6 +129,10 @@ int manager() {
         }
         if (s != aktplayer) rowtexts(s, y, 2, false);
         if (over) rowtexts(s, y, 1, false);
+    }
+    if (n == 0 && anyslotlocked()) {
+        textout(tt_text[108], 512, 299, 3, 7);
+        textout(tt_text[109], 512, 339, 3, 7);
     }
     if (butt2(512, 564, 3, layer2, tt_text[5]) == 3) {
         savesettings(0);

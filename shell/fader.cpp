@@ -3,6 +3,7 @@
 
 #include "adventure/map.h"
 #include "adventure/menu.h"
+#include "adventure/playerstuff.h"
 #include "adventure/storyintro.h"
 #include "adventure/storyoutro.h"
 #include "adventure/trophyroom.h"
@@ -19,6 +20,10 @@ int fadecolor = 0;
 int fadeshow = 0;
 int fadeparam1 = 0;
 int fadeparam2 = 0;
+
+static bool adventurescreen(int sh) {
+    return sh == game || sh == adventuremap || sh == storyintro || sh == storyoutro;
+}
 
 int fadeout(int sh, int param1, int param2) {
     fadeshow = sh;
@@ -41,6 +46,9 @@ int fading() {
     if (fade == out) {
         if (fadecolor > -16) fadecolor = fadecolor - fadestep;
         if (fadecolor == -16) {
+            // The story, the map and the levels all play on the active
+            // profile: with none, the fade ends on the main menu instead.
+            if (adventurescreen(fadeshow) && !profileactive()) fadeshow = menu;
             switch (fadeshow) {
                 case roka: instroka(fadeparam1); break;
                 case loadd: instload(); break;

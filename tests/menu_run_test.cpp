@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "adventure/menu.h"
 #include "adventure/playerstuff.h"
 #include "shell/marindel.h"
 #include "tests/harness_run.h"
@@ -131,4 +132,42 @@ TEST(MenuRun, QuitYesSavesTheProfileAndEnds) {
     EXPECT_NE(written.find("players2.ppp"), std::string::npos) << "Yes saves the active profile";
     EXPECT_EQ(written.find("players1.ppp"), std::string::npos);
     EXPECT_NE(written.find("settings.txt"), std::string::npos);
+}
+
+// Profile files that cannot be read (an I/O error for whoever runs the
+// test): Play and Players open the manager, which lists nobody and says why;
+// no story starts, and the files are left as they are.
+TEST(MenuRun, UnreadableProfilesStartNoAdventure) {
+    std::string home = FreshDir("menu-unreadable");
+    makehome(home, {{"Ann", 40}}, 1);
+    for (int i = 1; i <= 15; i++) {
+        std::string f = folder(home) + "players" + std::to_string(i) + ".ppp";
+        std::filesystem::remove(f);
+        std::filesystem::create_symlink("/proc/self/mem", f);
+    }
+    auto r = play(home,
+                  std::string(menuopen) + " click 512 410\n"  // play: the manager
+                  "850 click 512 564\n"                        // OK
+                  "900 click 512 410\n"                        // play again
+                  "950 click 512 564\n"                        // OK
+                  "1000 click 88 741\n",                       // players
+                  "--frames 1100 --dump 840:" + home + "/a.json --dump 1040:" + home + "/b.json --dump end:" +
+                      home + "/c.json --shot 840:" + home + "/manager.png");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    for (const char* d : {"a", "b"}) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(DumpInt(home + "/" + d + ".json", "ingameshow"), marindel::popmanager);
+        EXPECT_EQ(DumpInt(home + "/" + d + ".json", "aktplayer"), -1);
+    }
+    std::string c = home + "/c.json";
+    EXPECT_EQ(DumpInt(c, "show"), marindel::menu);
+    EXPECT_EQ(DumpInt(c, "adventure"), 0);
+    EXPECT_NE(DumpInt(c, "fadeshow"), marindel::storyintro);
+    for (int i = 1; i <= 15; i++) {
+        std::string f = folder(home) + "players" + std::to_string(i) + ".ppp";
+        EXPECT_TRUE(std::filesystem::is_symlink(f) && std::filesystem::read_symlink(f) == "/proc/self/mem") << f;
+    }
+    std::string dump = ReadAll(c);
+    std::string written = dump.substr(dump.find("\"files_written\""));
+    EXPECT_EQ(written.substr(0, written.find(']')).find("players"), std::string::npos) << "no profile file written";
 }

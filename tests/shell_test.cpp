@@ -49,6 +49,22 @@ TEST(Fader, UnknownTargetBringsTheOldScreenBack) {
     EXPECT_EQ(fadecolor, 256);
 }
 
+TEST(Fader, StoryMapAndLevelsNeedAnActiveProfile) {
+    const int keep = aktplayer;
+    for (int none : {-1, 0}) {
+        for (int target : {game, adventuremap, storyintro, storyoutro}) {
+            SCOPED_TRACE(std::to_string(none) + " " + std::to_string(target));
+            aktplayer = none;
+            show = menu;
+            fadeout(target, 0, 0);
+            for (int i = 0; i < 17; i++) fading();
+            EXPECT_EQ(show, menu);
+            EXPECT_EQ(fade, in);
+        }
+    }
+    aktplayer = keep;
+}
+
 TEST(Fader, FadeoutDropsTheClickOfThisFrame) {
     fireleft = 1;
     fadeout(menu, 0, 0);
