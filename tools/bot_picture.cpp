@@ -63,7 +63,7 @@ void BotPictureFrame() {
     // a pick resumed from a saved game: exchange it with the tile lying on
     // its home, or put it back when none does
     int f = kachfumm[p];
-    if (partner == 0 && f > 0 && zweitfumm[p] == 0 && mkmarkdir[p][f] == 1) {
+    if (partner == 0 && f > 0 && zweitfumm[p] == 0 && mkmarkdir[p][f] == 1 && mkmarkrun[p][f] < 6) {
         int o = f;
         for (int t = 1; t <= n; t++)
             if (t != f && mkx[p][t] == mkrx[f] && mky[p][t] == mkry[f]) o = t;
