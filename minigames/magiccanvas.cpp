@@ -95,6 +95,22 @@ void shuffletiles(int p) {
     }
 }
 
+// Where a lifted tile can lie: over the place it was lifted from while it
+// rises or hovers, on its journey from there to its target while it
+// travels, on its target while it lowers. Once the exchange is under way the
+// place it left is the target of the other tile (`other`, 0 when that one has
+// landed already and lies on some other place).
+bool liftedtileok(int p, int t, int other) {
+    int x = mkx[p][t], y = mky[p][t], tx = mksx[p][t], ty = mksy[p][t];
+    if (mkmarkdir[p][t] == 2) return x == tx && y == ty;
+    if (mkmarkrun[p][t] < 6) return other > 0 ? x == mksx[p][other] && y == mksy[p][other] : x == tx && y == ty;
+    if (other > 0) return onswapjourney(mksx[p][other], mksy[p][other], tx, ty, x, y);
+    int n = tilecount();
+    for (int h = 1; h <= n; h++)
+        if (h != t && onswapjourney(mksx[p][h], mksy[p][h], tx, ty, x, y)) return true;
+    return false;
+}
+
 void setupswap(int p, int diff) {
     setgrid(diff);
     setplaces(diff);
@@ -289,6 +305,8 @@ bool swapsaveok(int p) {
         if (place == 0 || used[place]) return false;
         used[place] = true;
     }
+    for (int t = 1; t <= n; t++)
+        if (mkmarkrun[p][t] > 0 && !liftedtileok(p, t, t == k1 ? k2 : k1)) return false;
     return true;
 }
 

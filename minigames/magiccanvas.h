@@ -79,6 +79,9 @@ void setupjigsaw(int w, int diff);
 // written for the grid (tile swap) or piece count (jigsaw) just set up?
 bool swapsaveok(int p);
 bool jigsawsaveok(int p);
+// Does a tile travelling from the place (fromx, fromy) to the place (tx, ty)
+// pass (x, y), from its start up to its snap onto the target?
+bool onswapjourney(int fromx, int fromy, int tx, int ty, int x, int y);
 // Jigsaw home offsets for difficulty 1..3 (nullptr otherwise): `n` pieces,
 // pairs of x, y.
 const int* jigsawhomes(int diff, int& n);

@@ -80,6 +80,10 @@ bool jigsawsaveok(int p) {
         if ((st == 1) != (held[h] > 0)) return false;
         if ((st == 2) != (h == puzhang[p])) return false;
         if (st == 3 && !within(pz[p][h], 1, pzzz[p])) return false;
+        // a loose piece was put down centred on the pointer, inside the frame
+        if (st == 3 && (!within(px[p][h] + ImageWidth(ddpuzz[h]) / 2, 0, 1023) ||
+                        !within(py[p][h] + ImageHeight(ddpuzz[h]) / 2, 0, 767)))
+            return false;
     }
     return true;
 }
@@ -96,20 +100,19 @@ void setupjigsaw(int w, int diff) {
         anzrest[p] = diff == 3 ? 10 : 8;
         anzpuz[p] = n;
     }
-    if (miniload[p] != 0 && !jigsawsaveok(p)) miniload[p] = 0;
-    if (miniload[p] == 0) {
-        puzhang[p] = 0;
-        pzzz[p] = 0;
-    }
     n = piececount(p);
     for (int h = 1; h <= n; h++) {
         ddpuzz[h] = nullptr;
         ddpuzzs[h] = nullptr;
         ddpuzz[h] = LoadImage("data/puzzles/m" + Str(w) + "/p" + Str(h) + ".png");
         ddpuzzs[h] = LoadImage("data/puzzles/m" + Str(w) + "/s" + Str(h) + ".png");
-        if (miniload[p] == 0) pstat[p][h] = 0;
     }
+    // the saved pieces are judged by the sizes of their pictures
+    if (miniload[p] != 0 && !jigsawsaveok(p)) miniload[p] = 0;
     if (miniload[p] != 0) return;
+    puzhang[p] = 0;
+    pzzz[p] = 0;
+    for (int h = 1; h <= n; h++) pstat[p][h] = 0;
     int half = std::clamp(anzrest[p], 0, 100) / 2;
     for (int i = 1; i <= half; i++) {
         for (int side = 0; side < 2; side++) {

@@ -41,6 +41,9 @@ int step(int target, int drawn) {
     return int(double(drawn) + d);
 }
 
+// A travelling tile this close to its target on both axes snaps onto it.
+bool arrived(int x, int y, int tx, int ty) { return x > tx - 12 && x < tx + 12 && y > ty - 12 && y < ty + 12; }
+
 void land(int p, int t) {
     mkmarkrun[p][t] = 0;
     mkmarkdir[p][t] = 0;
@@ -58,6 +61,17 @@ void land(int p, int t) {
 }
 
 }  // namespace
+
+bool onswapjourney(int fromx, int fromy, int tx, int ty, int x, int y) {
+    // every step brings an axis still 12 or more away at least a pixel closer
+    for (int k = 0; k < 2000; k++) {
+        if (fromx == x && fromy == y) return true;
+        fromx = step(tx, fromx);
+        fromy = step(ty, fromy);
+        if (arrived(fromx, fromy, tx, ty)) return false;
+    }
+    return false;
+}
 
 int magicswap() {
     int p = aktplayer;
@@ -157,8 +171,7 @@ int magicswap() {
         if (mkmarkrun[p][t] == 6) {
             mkx[p][t] = step(mksx[p][t], mkx[p][t]);
             mky[p][t] = step(mksy[p][t], mky[p][t]);
-            if (mkx[p][t] > mksx[p][t] - 12 && mkx[p][t] < mksx[p][t] + 12 && mky[p][t] > mksy[p][t] - 12 &&
-                mky[p][t] < mksy[p][t] + 12) {
+            if (arrived(mkx[p][t], mky[p][t], mksx[p][t], mksy[p][t])) {
                 mkx[p][t] = mksx[p][t];
                 mky[p][t] = mksy[p][t];
                 mkmarkrun[p][t] = 4;

@@ -173,8 +173,17 @@ TEST_F(PictureKind, ResumedJigsawMustBeOneTheGameWrote) {
     pstat[1][loose] = 3;
     pz[1][loose] = pzzz[1] = 1;
     pstat[1][done] = 4;
-    struct Case { const char* what; std::function<void()> spoil; } cases[] = {
-        {"valid", [] {}},
+    struct Case { const char* what; std::function<void()> spoil; bool kept = false; } cases[] = {
+        {"valid", [] {}, true},
+        {"valid: a loose piece centred on the frame's last pixel",
+         [&] { px[1][loose] = 1023 - Hw(loose); py[1][loose] = 767 - Hh(loose); }, true},
+        {"valid: a loose piece centred on the frame's first pixel",
+         [&] { px[1][loose] = -Hw(loose); py[1][loose] = -Hh(loose); }, true},
+        {"a loose piece far off the screen", [&] { px[1][loose] = py[1][loose] = 5000; }},
+        {"a loose piece just past the right edge", [&] { px[1][loose] = 1024 - Hw(loose); }},
+        {"a loose piece just below the bottom edge", [&] { py[1][loose] = 768 - Hh(loose); }},
+        {"a loose piece just past the left edge", [&] { px[1][loose] = -1 - Hw(loose); }},
+        {"a loose piece just above the top edge", [&] { py[1][loose] = -1 - Hh(loose); }},
         {"a tray piece in no tray", [&] { presthold[1][3] = 0; }},
         {"a tray holding a loose piece", [&] { presthold[1][1] = loose; }},
         {"one piece in two trays", [&] { presthold[1][4] = presthold[1][3]; }},
@@ -202,7 +211,7 @@ TEST_F(PictureKind, ResumedJigsawMustBeOneTheGameWrote) {
         miniload[1] = 1;
         instmini(1, minipuzzle, 3);
         EXPECT_EQ(miniload[1], 0);
-        if (std::string(c.what) == "valid") {
+        if (c.kept) {
             for (int k = 0; k < 12; k++) EXPECT_EQ(std::memcmp(before[k], tabs[k][1], sizeof before[k]), 0) << k;
             EXPECT_EQ(puzhang[1], hand);
         } else {

@@ -412,6 +412,8 @@ TEST_F(TileSwap, ResumedGameMustBeOneTheGameWrote) {
         {"a flat tile away from its target", [] { mkx[1][3] = 7; }},
         {"a locked tile lifted", [] { mkmarkrun[1][5] = 2; mkmarkdir[1][5] = 2; }},
         {"a locked tile away from home", [] { mklay[1][3] = 1; }},
+        {"a travelling tile off its journey", [] { mkx[1][1] += 4; }},
+        {"a travelling tile beyond its target", [] { mky[1][2] = 360; }},
         {"two targets on one place", [] { mky[1][4] = mksy[1][4] = 360; }},
         {"a target off the grid", [] { mksx[1][1] = 5; }},
     };
@@ -438,6 +440,44 @@ TEST_F(TileSwap, ResumedGameMustBeOneTheGameWrote) {
     instmini(1, miniswap, 1);
     for (int f = 0; f < 40; f++) Frame();
     EXPECT_EQ(mklay[1][1] + mklay[1][2], 2);
+}
+
+// Every state an exchange or a put-back passes through is a save the game
+// keeps; a tile that rises, hovers or lowers anywhere but over its place is
+// not. In the first exchange the tile that lags behind is also the one that
+// starts a frame late: the other has landed while it still travels.
+TEST_F(TileSwap, EveryStateOfAnExchangeIsKeptAndALiftedTileOffItsPlaceIsNot) {
+    struct Case { const char* what; std::vector<std::array<int, 3>> loose; int first, second, gap; } cases[] = {
+        {"the later tile lags", {{1, 256, 360}, {12, 512, 360}, {20, 0, 0}}, 1, 12, 5},
+        {"picked the other way round", {{1, 256, 360}, {12, 512, 360}, {20, 0, 0}}, 12, 1, 5},
+        {"second pick while the first rises", {{1, 0, 120}, {2, 0, 0}}, 1, 2, 1},
+        {"put back", {{1, 0, 120}, {2, 0, 0}}, 1, 1, 3},
+    };
+    bool alone = false;  // a tile travelling after the other pick has landed
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Arrange(c.loose);
+        for (int f = 0; f < 80; f++) {
+            SCOPED_TRACE(f);
+            if (f == 0) Frame(sx(c.first), sy(c.first));
+            else if (f == c.gap) Frame(sx(c.second), sy(c.second));
+            else Frame();
+            ASSERT_TRUE(swapsaveok(1));
+            for (int t = 1; t <= 20; t++) {
+                if (mkmarkrun[1][t] == 6 && (kachfumm[1] == 0 || zweitfumm[1] == 0)) alone = true;
+                if (mkmarkrun[1][t] == 0 || mkmarkrun[1][t] == 6) continue;
+                for (auto [dx, dy] : {std::pair{4, 0}, {0, 120}, {0, -120}}) {
+                    mkx[1][t] += dx;
+                    mky[1][t] += dy;
+                    EXPECT_FALSE(swapsaveok(1)) << t << " moved by " << dx << "," << dy;
+                    mkx[1][t] -= dx;
+                    mky[1][t] -= dy;
+                }
+            }
+        }
+        EXPECT_EQ(kachfumm[1] + zweitfumm[1], 0) << "at rest again";
+    }
+    EXPECT_TRUE(alone);
 }
 
 TEST_F(TileSwap, StagePreviewNeedsNoGame) {

@@ -1,6 +1,7 @@
 // The bot on a picture level: it confirms the intro and outro pop-ups and
 // solves the tile swap by clicks, one exchange at a time: a tile away from
-// home, then the tile lying on that tile's home place.
+// home, then the tile lying on that tile's home place (also for a first pick
+// kept by a resumed game).
 #include "adventure/menu.h"
 #include "adventure/playerstuff.h"
 #include "match3/game.h"
@@ -57,6 +58,16 @@ void BotPictureFrame() {
     if (partner > 0 && kachfumm[p] > 0 && zweitfumm[p] == 0) {
         clicktile(p, partner);
         partner = 0;
+        return;
+    }
+    // a pick resumed from a saved game: exchange it with the tile lying on
+    // its home, or put it back when none does
+    int f = kachfumm[p];
+    if (partner == 0 && f > 0 && zweitfumm[p] == 0 && mkmarkdir[p][f] == 1 && mkmarkrun[p][f] < 6) {
+        int o = f;
+        for (int t = 1; t <= n; t++)
+            if (t != f && mkx[p][t] == mkrx[f] && mky[p][t] == mkry[f]) o = t;
+        clicktile(p, o);
         return;
     }
     if (!atrest(p, n)) return;

@@ -18,7 +18,8 @@ void StartAdventureLevel(int level, int movetype, int nextlevel = 0);
 bool KnownScreen(const std::string& name);
 void StartScreen(const std::string& name, int nextlevel, int movetype);
 // On a picture level, replaces the tile swap just set up by picture game
-// `kind` (1 painting, 2 tile swap, 3 jigsaw) at difficulty `diff`.
+// `kind` (1 painting, 2 tile swap, 3 jigsaw) at difficulty `diff`; a game
+// in progress that the profile holds is resumed by that set-up.
 void PictureKindAfterFrame(int kind, int diff);
 // The bot: reads the board, sends pointer moves and presses.
 void BotBeforeFrame(int frame);

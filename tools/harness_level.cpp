@@ -46,8 +46,12 @@ void StartScreen(const std::string& name, int nextlevel, int movetype) {
 
 void PictureKindAfterFrame(int kind, int diff) {
     static bool done = false;
-    if (done || show != game || winrun != 540 || miniart == 0) return;
+    static int saved = 0;  // the profile's picture game in progress, used up by the level's own set-up
+    if (done || aktplayer < 1 || aktplayer > 15) return;
+    if (show != game || winrun < 540) saved = miniload[aktplayer];
+    if (show != game || winrun != 540 || miniart == 0) return;
     done = true;
+    miniload[aktplayer] = saved;
     instmini(stage, kind, diff);
 }
 
