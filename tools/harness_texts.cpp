@@ -4,6 +4,10 @@
 // core: the opaque pixels whose four neighbours are opaque too. The core
 // leaves a glyph's one-pixel outline or halo out, so a dark letter with a
 // light halo on a dark panel (it reads as a hollow outline) scores low.
+// `shown` is the share of the glyph pixels still as the text left them in
+// the presented frame (a text under a pop-up drawn later shows little),
+// `alpha` the opacity it was drawn with and `tint` its darkest colour
+// channel (a button of a layer behind a pop-up is drawn half grey).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -26,14 +30,19 @@ constexpr int kW = 1024, kH = 768;
 
 struct TextRecord {
     int font;
+    double alpha;  // the drawing's opacity (floating texts fade)
+    int tint;      // the drawing's darkest colour channel (255: untinted)
     int x0, y0, x1, y1;  // the opaque glyph pixels' bounds
     int pixels, corePixels;
     double deltaE, coreDeltaE;
     std::string text;
+    std::vector<std::pair<int, uint32_t>> ink;  // the glyph pixels as the text left them
 };
 
 std::multimap<int, std::string> g_asked;  // frame -> CSV path
 std::vector<uint32_t> g_before, g_after;
+double g_alpha = 1.0;
+int g_tint = 255;
 std::vector<TextRecord> g_records;
 
 double Linear(uint32_t c) {
@@ -59,6 +68,10 @@ std::array<double, 3> Lab(uint32_t argb) {
 
 void Watch(bool drawn, const std::string& text, int font, const std::vector<PlacedGlyph>& glyphs) {
     if (!drawn) {
+        g_alpha = GetAlpha();
+        int r, g, b;
+        GetColor(r, g, b);
+        g_tint = std::clamp(std::min({r, g, b}), 0, 255);
         CopyDrawingFrame(g_before);
         return;
     }
@@ -76,7 +89,7 @@ void Watch(bool drawn, const std::string& text, int font, const std::vector<Plac
     under.erase(std::unique(under.begin(), under.end()), under.end());
     if (under.empty()) return;
     auto opaque = [&](int at) { return std::binary_search(under.begin(), under.end(), at); };
-    TextRecord rec{font, kW, kH, -1, -1, int(under.size()), 0, 0.0, 0.0, text};
+    TextRecord rec{font, g_alpha, g_tint, kW, kH, -1, -1, int(under.size()), 0, 0.0, 0.0, text, {}};
     double sum = 0, coreSum = 0;
     for (int at : under) {
         auto a = Lab(g_after[size_t(at)]), b = Lab(g_before[size_t(at)]);
@@ -87,6 +100,7 @@ void Watch(bool drawn, const std::string& text, int font, const std::vector<Plac
             coreSum += d;
             rec.corePixels++;
         }
+        rec.ink.push_back({at, g_after[size_t(at)]});
         rec.x0 = std::min(rec.x0, x);
         rec.x1 = std::max(rec.x1, x);
         rec.y0 = std::min(rec.y0, y);
@@ -119,12 +133,16 @@ bool TextsAfterPresent(int frame) {
             ok = false;
             continue;
         }
-        std::fprintf(f, "frame,font,x0,y0,x1,y1,pixels,delta_e,core_pixels,core_delta_e,text\n");
+        std::fprintf(f, "frame,font,x0,y0,x1,y1,pixels,delta_e,core_pixels,core_delta_e,shown,alpha,tint,text\n");
         for (const TextRecord& r : g_records) {
+            int kept = 0;
+            for (auto [at, v] : r.ink)
+                if ((ScreenPixelARGB(at % kW, at / kW) & 0xFFFFFFu) == (v & 0xFFFFFFu)) kept++;
+            const double shown = r.ink.empty() ? 0.0 : double(kept) / double(r.ink.size());
             std::string quoted;
             for (char c : r.text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-            std::fprintf(f, "%d,%d,%d,%d,%d,%d,%d,%.2f,%d,%.2f,\"%s\"\n", frame, r.font, r.x0, r.y0, r.x1, r.y1, r.pixels,
-                         r.deltaE, r.corePixels, r.coreDeltaE, Latin1ToUtf8(quoted).c_str());
+            std::fprintf(f, "%d,%d,%d,%d,%d,%d,%d,%.2f,%d,%.2f,%.2f,%.2f,%d,\"%s\"\n", frame, r.font, r.x0, r.y0, r.x1, r.y1, r.pixels,
+                         r.deltaE, r.corePixels, r.coreDeltaE, shown, std::clamp(r.alpha, 0.0, 1.0), r.tint, Latin1ToUtf8(quoted).c_str());
         }
         std::fclose(f);
     }
