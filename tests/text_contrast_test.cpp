@@ -6,13 +6,13 @@
 // The test takes a sample; `make contrast` tours every screen and pop-up
 // and prints the weakest texts.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <sstream>
 #include <string>
 #include <vector>
 
