@@ -6,7 +6,7 @@ SANITIZE ?= OFF
 BUILD ?= $(if $(filter ON,$(SANITIZE)),build-asan,build)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps clean bench adventure fuzz stress levels
+.PHONY: run test build deps clean bench adventure fuzz stress levels contrast
 
 run: build
 	cd $(BUILD) && ./marindel
@@ -54,3 +54,12 @@ stress: build
 	cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MARINDEL_KILLS=$(KILLS) \
 	  ./tests/marindel_tests --gtest_also_run_disabled_tests \
 	  --gtest_filter='KillDuringSaves.DISABLED_*:MissingData.DISABLED_*'
+
+# Every screen and pop-up with its texts filled, each text measured against
+# the picture behind it (not a test: about a minute; the tests run a
+# sample). Prints the five weakest texts and the weakest of each place, and
+# fails when a text stays below the threshold of content/README.md.
+contrast: build
+	cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+	  ./tests/marindel_tests --gtest_also_run_disabled_tests \
+	  --gtest_filter='TextContrast.DISABLED_*'

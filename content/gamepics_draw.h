@@ -164,6 +164,23 @@ inline void Panel(cairo_t* cr, double x, double y, double w, double h, double r,
     cairo_stroke(cr);
 }
 
+// A panel whose body is a mid sea-glass tone inside the deep-blue rim, for
+// pop-ups that write dark text (font 2) as well as light text on it: both
+// stand out from the mid tone about equally.
+inline void MidTonePanel(cairo_t* cr, double x, double y, double w, double h, double r) {
+    Panel(cr, x, y, w, h, r);
+    RoundedRect(cr, x + 10, y + 10, w - 20, h - 20, r > 8 ? r - 8 : 1);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y + 10, 0, y + h - 10);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.40, 0.54, 0.60, 0.96);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.38, 0.52, 0.58, 0.96);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_line_width(cr, 1.2);
+    cairo_set_source_rgba(cr, 0.85, 0.98, 1.0, 0.5);
+    cairo_stroke(cr);
+}
+
 // The rounded font of signs and titles in pictures, opened once.
 inline cairo_font_face_t* SignFont() {
     static cairo_font_face_t* face = [] {

@@ -112,7 +112,9 @@ static void HelpStone(cairo_t* cr) {
 }
 
 // menuframe.png, 1024 x 768, top-left handle: the main menu's frame, a
-// rim of kelp-green and sea-blue around an open middle.
+// rim of kelp-green and sea-blue around an open middle, with a tab hanging
+// from the top rim that carries the welcome line (light text centred at
+// (512, 20), its letters from y 29 to 47) over the bright surface water.
 static void MenuFrame(cairo_t* cr) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_rectangle(cr, 0, 0, 1024, 768);
@@ -122,10 +124,17 @@ static void MenuFrame(cairo_t* cr) {
     cairo_pattern_add_color_stop_rgba(g, 1, 0.02, 0.14, 0.24, 0.95);
     cairo_set_source(cr, g);
     cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    RoundedRect(cr, 302, 4, 420, 54, 16);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
     cairo_pattern_destroy(g);
     RoundedRect(cr, 18, 18, 988, 732, 40);
     cairo_set_line_width(cr, 3);
     cairo_set_source_rgba(cr, 0.62, 0.90, 0.94, 0.95);
+    cairo_stroke(cr);
+    RoundedRect(cr, 302, 4, 420, 54, 16);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     Rng rng(77);
     for (int k = 0; k < 40; k++) {  // pebbles along the rim
@@ -141,21 +150,37 @@ static void MenuFrame(cairo_t* cr) {
     }
 }
 
-// A plain list panel with faint row lines (champions table, profile list).
-static void ListPanel(cairo_t* cr, double w, double h, int rows) {
+// A list panel (champions table, profile list) in a mid sea-glass tone, so
+// both the dark text of the rows and the light text of the chosen row and
+// the rows under the pointer read on it; row lines at the given heights
+// (between the rows, clear of their text). A deep-teal column `darkLeft`
+// wide on the left carries light text (the champions' ranks).
+static void ListPanel(cairo_t* cr, double w, double h, std::initializer_list<double> lines, double darkLeft = 0) {
     RoundedRect(cr, 2, 2, w - 4, h - 4, 16);
-    cairo_set_source_rgba(cr, 0.01, 0.10, 0.18, 0.6);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.53, 0.67, 0.71, 0.97);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.46, 0.60, 0.65, 0.97);
+    cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    if (darkLeft > 0) {
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_rectangle(cr, 0, 0, darkLeft, h);
+        cairo_set_source_rgba(cr, 0.02, 0.16, 0.24, 0.97);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        RoundedRect(cr, 2, 2, w - 4, h - 4, 16);
+    }
     cairo_set_line_width(cr, 2);
-    cairo_set_source_rgba(cr, 0.55, 0.88, 0.92, 0.7);
+    cairo_set_source_rgba(cr, 0.55, 0.88, 0.92, 0.9);
     cairo_stroke(cr);
-    for (int k = 1; k < rows; k++) {
-        double y = 2 + (h - 4) * k / rows;
+    for (double y : lines) {
         cairo_move_to(cr, 16, y);
         cairo_line_to(cr, w - 16, y);
     }
-    cairo_set_line_width(cr, 1);
-    cairo_set_source_rgba(cr, 0.55, 0.88, 0.92, 0.25);
+    cairo_set_line_width(cr, 1.5);
+    cairo_set_source_rgba(cr, 0.05, 0.20, 0.30, 0.45);
     cairo_stroke(cr);
 }
 
@@ -168,10 +193,11 @@ BUILD_STEP("gamepics_ui") {
     SavePicture(ctx, 48, 48, "data/fishes/pofbubble.png", [](cairo_t* cr) { Bubble(cr, 40); });
     SavePicture(ctx, 420, 140, "data/texts/gameon.png", PlaySign);
     // pop-up panels: small (dialogs, title at y -135 and buttons at +115
-    // from the centre), medium (title at -220, OK at +217), big (rules
+    // from the centre), medium (title at -220, OK at +217; mid-toned, as
+    // the win tally and a won trophy write dark text on it), big (rules
     // pages, credits and picture game)
     SavePicture(ctx, 500, 330, "data/ui/popupsmall.png", [](cairo_t* cr) { Panel(cr, 6, 6, 486, 314, 30); });
-    SavePicture(ctx, 640, 560, "data/ui/popupmedium.png", [](cairo_t* cr) { Panel(cr, 6, 6, 626, 544, 34); });
+    SavePicture(ctx, 640, 560, "data/ui/popupmedium.png", [](cairo_t* cr) { MidTonePanel(cr, 6, 6, 626, 544, 34); });
     SavePicture(ctx, 820, 600, "data/ui/popupbig.png", [](cairo_t* cr) { Panel(cr, 6, 6, 806, 584, 38); });
     // a thin help line (nothing draws it)
     SavePicture(ctx, 600, 6, "data/ui/helpline.png", [](cairo_t* cr) {
@@ -188,10 +214,15 @@ BUILD_STEP("gamepics_ui") {
     SavePicture(ctx, 56, 56, "data/ui/helptileexpl.png", HelpTile);
     SavePicture(ctx, 56, 56, "data/ui/helpstoneexpl.png", HelpStone);
     SavePicture(ctx, 1024, 768, "data/ui/menuframe.png", MenuFrame);
-    // champions table inside the medium panel (drawn at (512, 392))
-    SavePicture(ctx, 480, 340, "data/ui/scores.png", [](cairo_t* cr) { ListPanel(cr, 480, 340, 10); });
+    // champions table inside the medium panel (drawn at (512, 392), so its
+    // top is frame y 222): seven rows of text from y 238 + 46 (r - 1), each
+    // about 26 px tall; the lines lie halfway between them. The ranks
+    // (light, centred on frame x 318) sit on the dark column, the names
+    // from frame x 363 on the light part.
+    SavePicture(ctx, 480, 340, "data/ui/scores.png",
+                [](cairo_t* cr) { ListPanel(cr, 480, 340, {52, 98, 144, 190, 236, 282}, 76); });
     // profile list (drawn at (512, 364)) and the bar of the active row
-    SavePicture(ctx, 500, 380, "data/ui/playermenu.png", [](cairo_t* cr) { ListPanel(cr, 500, 380, 1); });
+    SavePicture(ctx, 500, 380, "data/ui/playermenu.png", [](cairo_t* cr) { ListPanel(cr, 500, 380, {}); });
     SavePicture(ctx, 480, 36, "data/ui/bar.png", [](cairo_t* cr) {
         RoundedRect(cr, 2, 2, 476, 32, 14);
         cairo_set_source_rgba(cr, 0.95, 0.80, 0.35, 0.45);

@@ -159,9 +159,10 @@ void Parchment(cairo_t* cr) {
         cairo_set_source_rgb(cr, 0.45, 0.3, 0.15);
         cairo_stroke(cr);
     }
-    // the text stays on a darker ground so the light letters read
+    // the text stays on a mid-toned ground, so the light heading and the
+    // dark lines read alike
     RoundedRect(cr, 70, 58, 620, 164, 14);
-    cairo_set_source_rgba(cr, 0.22, 0.32, 0.42, 0.85);
+    cairo_set_source_rgba(cr, 0.39, 0.50, 0.56, 0.9);
     cairo_fill(cr);
 }
 

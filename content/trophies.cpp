@@ -307,8 +307,9 @@ BUILD_STEP("trophies") {
     SaveJpeg(bg, OutPath(ctx, "data/trophies/trophyroombg.jpg"));
     cairo_surface_destroy(bg);
     SavePicture(ctx, 1024, 768, "data/trophies/trophyframe.png", RoomFrame);
-    // the description panel: name 95 px above its centre, two lines below
-    SavePicture(ctx, 380, 250, "data/trophies/trophypopup.png", [](cairo_t* c) { Panel(c, 6, 6, 368, 238, 24); });
+    // the description panel: name 95 px above its centre (light), two lines
+    // below (dark), so its body is mid-toned
+    SavePicture(ctx, 380, 250, "data/trophies/trophypopup.png", [](cairo_t* c) { MidTonePanel(c, 6, 6, 368, 238, 24); });
 }
 
 }  // namespace databuild

@@ -272,6 +272,15 @@ uint32_t ScreenPixelARGB(int x, int y) {
     return g_lastFrame[size_t(y) * kW + x] | 0xFF000000u;
 }
 
+void CopyDrawingFrame(std::vector<uint32_t>& out) {
+    out.clear();
+    if (!g_surface || g_drawingOff) return;
+    out.resize(size_t(kW) * kH);
+    LockFrame();
+    for (int y = 0; y < kH; ++y) std::memcpy(&out[size_t(y) * kW], FrameRow(y), size_t(kW) * 4);
+    SDL_UnlockSurface(g_surface);
+}
+
 void HideMouse() {
     if (g_window) SDL_ShowCursor(SDL_DISABLE);
 }

@@ -295,6 +295,10 @@ bool SaveScreenshot(const std::string& path);
 // Pixel of the last presented frame as 0xAARRGGBB (alpha always 255);
 // 0 before the first frame or outside. Read it before the next Cls.
 uint32_t ScreenPixelARGB(int x, int y);
+// The frame as drawn so far (before Flip), 1024 x 768 pixels 0xAARRGGBB,
+// row by row; empty when nothing is drawn. The harness reads it around a
+// text to measure how the text stands out from what lies behind it.
+void CopyDrawingFrame(std::vector<uint32_t>& out);
 // Pixel of a loaded picture (after masking) as 0xAARRGGBB; 0 outside.
 uint32_t ImagePixelARGB(const Image& img, int x, int y);
 // Writes w x h RGBA8 pixels as a PNG file (tests and tools make pictures).

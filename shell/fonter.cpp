@@ -33,6 +33,23 @@ float buchy[201];
 int buchf[201];
 int bb = 0;
 
+namespace {
+TextWatcher g_watcher;
+std::vector<PlacedGlyph> g_placed;  // the glyphs of the watched text so far
+
+void WatchStart(const std::string& text, int font) {
+    g_placed.clear();
+    g_watcher(false, text, font, g_placed);
+}
+
+void WatchEnd(const std::string& text, int font) {
+    g_watcher(true, text, font, g_placed);
+    g_placed.clear();
+}
+}  // namespace
+
+void SetTextWatcher(TextWatcher watcher) { g_watcher = std::move(watcher); }
+
 // The queue starts empty, even before loadfonts runs.
 [[maybe_unused]] static const int queue_ready = (schriftentod(), 0);
 
@@ -194,6 +211,9 @@ int outss() {
             int f = buchf[i], c = buch[i];
             SetViewport(buchx[i], int(buchy[i]), letterw[f][c] + 3, letterh[f][c]);
             DrawImage(ddfont[f], double(buchx[i] - letterx1[f][c]), double(buchy[i]) - double(lettery1[f][c]), 0);
+            if (g_watcher)
+                g_placed.push_back({ddfont[f], buchx[i], int(buchy[i]), letterw[f][c] + 3, letterh[f][c],
+                                    double(buchx[i] - letterx1[f][c]), double(buchy[i]) - double(lettery1[f][c])});
         }
         buchtod(i);
     }
@@ -216,8 +236,10 @@ int textqueue(const std::string& s, int x, float y, int align, int size) {
 }
 
 int textout(const std::string& s, int x, float y, int align, int size) {
+    if (g_watcher) WatchStart(s, size);
     textqueue(s, x, y, align, size);
     outss();
+    if (g_watcher) WatchEnd(s, size);
     return 0;
 }
 
@@ -269,11 +291,18 @@ namespace {
 // Draws strip cells 1..count of digit strip g with their tops at y.
 void DrawStrip(const StripCell* cells, int count, int y, int g) {
     if (g < 0 || g > 2) g = 0;
+    std::string shown;  // the cells as text, for a watcher
+    if (g_watcher) {
+        for (int i = count; i >= 1; i--) shown += cells[i].cell < 10 ? char('0' + cells[i].cell) : cells[i].cell == 10 ? '.' : ':';
+        WatchStart(shown, 10 + g);
+    }
     for (int i = 1; i <= count; i++) {
         SetViewport(cells[i].left, y, 16, 30);
         DrawImage(ddnumbers[g], double(cells[i].left - 16 * cells[i].cell), double(y), 0);
+        if (g_watcher) g_placed.push_back({ddnumbers[g], cells[i].left, y, 16, 30, double(cells[i].left - 16 * cells[i].cell), double(y)});
     }
     SetViewport(0, 0, 1024, 768);
+    if (g_watcher) WatchEnd(shown, 10 + g);
 }
 
 // Splits a play time in seconds into hours, minutes and seconds.

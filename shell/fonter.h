@@ -2,7 +2,9 @@
 // number and time drawing.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -62,6 +64,20 @@ int activetextout(const std::string& s, int x, float y, int align, int size);
 // Queues s as textout would (steps before drawing) and leaves the glyphs in the
 // queue; the caller drains it with outss. Lets tests read the pen positions.
 int textqueue(const std::string& s, int x, float y, int align, int size);
+
+// Watching texts as they land on the frame (the harness measures how well
+// each reads). The watcher is called with drawn = false before a text's
+// first glyph is drawn and with drawn = true after its last one, then with
+// every glyph drawn: its window on the frame and where the sheet's top-left
+// corner went. `font` is 1..8, or 10 + g for digit strip g (numbersout and
+// drawtime, `text` then holds the digits shown).
+struct PlacedGlyph {
+    Image sheet;
+    int x, y, w, h;        // the window
+    double sheetx, sheety; // the sheet's top-left corner
+};
+using TextWatcher = std::function<void(bool drawn, const std::string& text, int font, const std::vector<PlacedGlyph>& glyphs)>;
+void SetTextWatcher(TextWatcher watcher);
 
 int numbersout(int n, int x, int y, int a, int g, int eng);
 // One cell of the digit strip placed on the frame: its left edge and the

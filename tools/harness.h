@@ -21,6 +21,11 @@ void StartScreen(const std::string& name, int nextlevel, int movetype);
 // `kind` (1 painting, 2 tile swap, 3 jigsaw) at difficulty `diff`; a game
 // in progress that the profile holds is resumed by that set-up.
 void PictureKindAfterFrame(int kind, int diff);
+// Text contrast: on frame `frame` every text drawn is measured and written
+// as CSV to `path` after the frame is presented.
+void TextsAsk(int frame, const std::string& path);
+void TextsBeforeFrame(int frame);
+bool TextsAfterPresent(int frame);  // false when a file cannot be written
 // The bot: reads the board, sends pointer moves and presses.
 void BotBeforeFrame(int frame);
 void BotReport();

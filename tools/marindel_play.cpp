@@ -52,6 +52,7 @@ struct Options {
     std::multimap<int, std::string> shots;
     std::multimap<int, std::string> dumps;
     std::vector<std::string> endDumps;
+    std::multimap<int, std::string> texts;
     std::vector<std::string> tables;
     std::string timing;
     bool realtime = false;
@@ -91,7 +92,7 @@ std::string endReason = "the game closed";
                  "                     [--shot F:PATH]... [--dump F|end:PATH]... [--tables a,b]\n"
                  "                     [--timing PATH] [--realtime] [--level N [--movetype T]] [--bot]\n"
                  "                     [--screen map|trophies|intro|outro] [--nextlevel N] [--until-level N] [--detour N]\n"
-                 "                     [--reference-drawing]\n"
+                 "                     [--reference-drawing] [--texts F:PATH]...\n"
                  "                     [--picturekind K] [--difficulty D]\n"
                  "                     [--until-won] [--no-draw]\n");
     std::exit(2);
@@ -213,6 +214,7 @@ void beforeFrame(int f) {
         CALLGRIND_TOGGLE_COLLECT;
     }
     startLevelIfAsked();
+    harness::TextsBeforeFrame(f);
     auto range = script.equal_range(f);
     std::vector<ScriptEvent> now;
     for (auto it = range.first; it != range.second; ++it) now.push_back(it->second);
@@ -240,6 +242,7 @@ void afterPresent(int f) {
     for (auto it = shots.first; it != shots.second; ++it) {
         if (!SaveScreenshot(it->second)) std::fprintf(stderr, "marindel-play: cannot write %s\n", it->second.c_str());
     }
+    if (!harness::TextsAfterPresent(f)) std::fprintf(stderr, "marindel-play: cannot write the texts of frame %d\n", f);
     if (opt.picturekind > 0 || opt.difficulty > 0)
         harness::PictureKindAfterFrame(opt.picturekind > 0 ? opt.picturekind : 2, opt.difficulty > 0 ? opt.difficulty : 1);
     auto dumps = opt.dumps.equal_range(f);
@@ -280,6 +283,9 @@ int main(int argc, char** argv) {
             auto [f, p] = splitAt(value(), a);
             if (f == "end") opt.endDumps.push_back(p);
             else opt.dumps.emplace(parseInt(f, a), p);
+        } else if (a == "--texts") {
+            auto [f, p] = splitAt(value(), a);
+            opt.texts.emplace(parseInt(f, a), p);
         } else if (a == "--tables") {
             std::stringstream ss(value());
             std::string t;
@@ -303,6 +309,7 @@ int main(int argc, char** argv) {
     if (opt.level < 0 || opt.level > 120) usage("--level takes 1..120");
     if (opt.movetype < 1 || opt.movetype > 3) usage("--movetype takes 1..3");
     if (opt.noDraw && !opt.shots.empty()) usage("--shot wants the frames drawn (drop --no-draw)");
+    if (opt.noDraw && !opt.texts.empty()) usage("--texts wants the frames drawn (drop --no-draw)");
     if (opt.untilWon && opt.level <= 0) usage("--until-won goes with --level");
     if (opt.nextlevel < 0 || opt.nextlevel > 121) usage("--nextlevel takes 1..121");
     if (opt.untillevel < 0 || opt.untillevel > 120) usage("--until-level takes 1..120");
@@ -323,8 +330,9 @@ int main(int argc, char** argv) {
     fs::create_directories(opt.home);
     // Paths given relative to where the harness was started stay so after
     // the game makes its own folder the working folder.
-    for (auto* m : {&opt.shots, &opt.dumps})
+    for (auto* m : {&opt.shots, &opt.dumps, &opt.texts})
         for (auto& [f, p] : *m) p = fs::absolute(p).string();
+    for (auto& [f, p] : opt.texts) harness::TextsAsk(f, p);
     for (auto& p : opt.endDumps) p = fs::absolute(p).string();
     if (!opt.timing.empty()) {
         timingFile = std::fopen(fs::absolute(opt.timing).c_str(), "w");
