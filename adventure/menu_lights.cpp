@@ -19,13 +19,15 @@ struct RayPass {
 };
 
 // Two additive passes; leaves alpha blending, the caller's opacity,
-// rotation 0 and scale 1.
+// rotation 0 and scale 1. The caller's opacity counts as drawing takes it,
+// held to 0..1 (a story page's runs far past 1 while it fades in).
 void rays(const Image& img, double x, double y, const RayPass& p1, const RayPass& p2) {
     const double a = GetAlpha();
+    const double shown = a > 1.0 ? 1.0 : (a > 0.0 ? a : 0.0);
     SetBlend(LIGHTBLEND);
     for (const RayPass* p : {&p1, &p2}) {
         SetScale(p->scale, p->scale);
-        SetAlpha(a * p->alpha);
+        SetAlpha(shown * p->alpha);
         SetRotation(p->rotation);
         DrawImage(img, x, y);
     }

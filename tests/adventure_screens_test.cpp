@@ -37,9 +37,7 @@ struct Screens : ::testing::Test {
             loadeffects();
             ddcursor = loadimagemid("data/UI/cursor.png");
         }
-        userpath = testing_harness::FreshDir(std::string("screens-") +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "/";
+        userpath = testing_harness::FreshDir("screens") + "/";
         aktplayer = 1;
         player[1] = "Ann";
         adlevel[1] = 0;

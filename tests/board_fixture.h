@@ -60,8 +60,7 @@ protected:
     void SetUp() override {
         using namespace marindel;
         old = std::filesystem::current_path();
-        dir = testing_harness::FreshDir(std::string("board-") +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = testing_harness::FreshDir("board");
         std::filesystem::current_path(dir);
         zm3 = zmj = zsu = zsp = 1;
         instleveltypes();

@@ -1,8 +1,11 @@
-# Builds the data folder again into a scratch folder and compares it with
-# the one the build made.
-set(scratch ${BUILD}/data-again)
-file(REMOVE_RECURSE ${scratch})
-file(MAKE_DIRECTORY ${scratch})
+# Builds the data folder again into a scratch folder of its own (another
+# run of this check may be at work beside it) and compares it with the one
+# the build made.
+execute_process(COMMAND mktemp -d ${BUILD}/data-again-XXXXXX OUTPUT_VARIABLE scratch RESULT_VARIABLE made
+  OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "no scratch folder: ${made}")
+endif()
 execute_process(COMMAND ${BUILDER} ${SOURCES} ${scratch} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "data builder failed: ${rc}")

@@ -1,8 +1,11 @@
 // Running the headless harness from tests and reading its dumps.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace testing_harness {
@@ -41,9 +45,33 @@ inline RunResult RunPlay(const std::string& args, const std::string& wrapper = "
     return RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + wrapper + BuildDir() + "/marindel-play " + args + " 2>&1");
 }
 
-// A fresh folder under the build folder for one test.
+// The folder under the build folder that holds everything one test writes,
+// named after the test and the process: tests running side by side never
+// share a file, whatever names they pick inside it.
+inline std::string TestFolder(const ::testing::TestInfo* t) {
+    std::string name = t ? std::string(t->test_suite_name()) + "." + t->name() : "outside-tests";
+    std::replace(name.begin(), name.end(), '/', '_');  // parameterised names
+    return BuildDir() + "/test-homes/" + name + "-" + std::to_string(::getpid());
+}
+
+// A test's folder goes when the test ends without a failure; after a failure
+// it stays for a look.
+struct RemoveTestFolderWhenPassed : ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& t) override {
+        if (t.result()->Failed()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(TestFolder(&t), ec);
+    }
+};
+
+// A fresh folder `name` inside the running test's own folder.
 inline std::string FreshDir(const std::string& name) {
-    std::string d = BuildDir() + "/test-homes/" + name;
+    static const bool listening = [] {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new RemoveTestFolderWhenPassed);
+        return true;
+    }();
+    (void)listening;
+    std::string d = TestFolder(::testing::UnitTest::GetInstance()->current_test_info()) + "/" + name;
     std::filesystem::remove_all(d);
     std::filesystem::create_directories(d);
     return d;

@@ -39,7 +39,7 @@ protected:
         loadtrophystuff();
     }
     void SetUp() override {
-        dir = FreshDir(std::string("popups-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = FreshDir("popups");
         userpath = dir + "/";
         for (int i = 1; i <= 15; i++) deleteplayer(i);
         aktplayer = -1;

@@ -35,7 +35,7 @@ std::string le(int v) {
 class ProfileFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = FreshDir(std::string("profiles-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = FreshDir("profiles");
         userpath = dir + "/";
         show = menu;
         adventure = 0;

@@ -22,7 +22,7 @@ namespace {
 class UnreadableSaves : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = FreshDir(std::string("unreadable-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = FreshDir("unreadable");
         userpath = dir + "/";
         show = menu;
         adventure = 0;

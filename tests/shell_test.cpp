@@ -76,7 +76,7 @@ TEST(Fader, FadeoutDropsTheClickOfThisFrame) {
 class Settings : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = FreshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = FreshDir("settings");
         userpath = dir + "/";
     }
     void write(const std::string& text) { std::ofstream(dir + "/settings.txt", std::ios::binary) << text; }

@@ -19,6 +19,7 @@
 #include "shell/loading.h"
 #include "shell/marindel.h"
 #include "tests/harness_run.h"
+#include "tests/platform_test_util.h"
 
 using namespace marindel;
 using namespace testing_harness;
@@ -183,6 +184,36 @@ TEST(LightRays, LeaveAlphaBlendingAndTheCallersOpacity) {
         EXPECT_EQ(sx, 1.0);
         EXPECT_EQ(sy, 1.0);
     }
+}
+
+// The rays take the caller's opacity as drawing does, held to 0..1: a story
+// page well into its fade-in (opacity 35) shows them as bright as opacity 1.
+TEST(LightRays, TakeTheCallersOpacityHeldToOneAsDrawn) {
+    testutil::HeadlessDisplay();
+    if (!ddrays) ddrays = loadimagemid("data/effects/rays.png");
+    ASSERT_TRUE(ddrays);
+    frame = 100;
+    auto brightness = [](double a) {
+        Cls();
+        SetColor(255, 255, 255);
+        SetBlend(ALPHABLEND);
+        SetAlpha(a);
+        submarine_lights();
+        Flip(1);
+        int64_t sum = 0;
+        for (int y = 0; y < 768; y += 3)
+            for (int x = 0; x < 1024; x += 3) {
+                const uint32_t p = ScreenPixelARGB(x, y);
+                sum += ((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255);
+            }
+        return sum;
+    };
+    const int64_t full = brightness(1.0);
+    EXPECT_GT(full, 0);
+    EXPECT_LT(brightness(0.5), full);
+    EXPECT_EQ(brightness(35.0), full);
+    EXPECT_EQ(brightness(-2.0), 0);
+    SetAlpha(1);
 }
 
 TEST(StartupRun, TheStartUpPicturesAreInTheDataFolder) {

@@ -24,7 +24,7 @@ class SplashFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         old = fs::current_path();
-        dir = FreshDir(std::string("splash-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = FreshDir("splash");
         fs::current_path(dir);
     }
     void TearDown() override { fs::current_path(old); }

@@ -1,7 +1,6 @@
 // The text table: the reader, and a lint of the authored text file
 // (line count, label column, drawable bytes, room on screen).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "shell/fonter.h"
+#include "tests/platform_test_util.h"
 
 using namespace marindel;
 namespace fs = std::filesystem;
@@ -26,15 +26,13 @@ std::string ReadAll(const std::string& path) {
 // Runs loadcodetexts on a file holding `bytes` (or on no file at all).
 void LoadFrom(const std::string* bytes) {
     fs::path old = fs::current_path();
-    fs::path dir = fs::temp_directory_path() / ("marindel_texts_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data" / "texts");
-    if (bytes) std::ofstream(dir / "data" / "texts" / "codetexts.txt", std::ios::binary) << *bytes;
+    testutil::TempDir dir;
+    fs::create_directories(dir / "data/texts");
+    if (bytes) std::ofstream(dir / "data/texts/codetexts.txt", std::ios::binary) << *bytes;
     for (auto& t : tt_text) t.clear();
-    fs::current_path(dir);
+    fs::current_path(dir.path);
     loadcodetexts();
     fs::current_path(old);
-    fs::remove_all(dir);
 }
 
 const std::string kLabel = "001 label        ";  // 17 characters
