@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -160,8 +161,9 @@ TEST(PictureRun, ExchangeLeftByFocusLossResumesAfterARestart) {
 TEST(PictureRun, DamagedTileSavesStartAfreshAndEverySaveIsFinishedByClicks) {
     const int leaves[] = {957, 962, 970, 998, 1002};
     std::vector<std::string> saveargs;
+    std::map<int, std::string> savehome;
     for (int l : leaves) {
-        std::string home = FreshDir("picture-save-" + std::to_string(l));
+        std::string home = savehome[l] = FreshDir("picture-save-" + std::to_string(l));
         WriteScript(home + "/a.txt", "820 click 512 570\n950 click 260 170\n960 click 780 520\n" + std::to_string(l) + " focus lost\n");
         saveargs.push_back("--home " + home + " --level 10 --no-draw --script " + home + "/a.txt --frames " + std::to_string(l + 1));
     }
@@ -183,7 +185,7 @@ TEST(PictureRun, DamagedTileSavesStartAfreshAndEverySaveIsFinishedByClicks) {
     const std::string tables = " --tables adlevel,mkx,mky,mksx,mksy,mkmarkrun,mkmarkdir,mklay,kachfumm,zweitfumm";
     std::vector<std::string> homes, saved, args;
     for (const Case& c : cases) {
-        std::string profile = ReadAll(ProfileOf(BuildDir() + "/test-homes/picture-save-" + std::to_string(c.leave)));
+        std::string profile = ReadAll(ProfileOf(savehome[c.leave]));
         ASSERT_EQ(IntAt(profile, 24), 1) << "a picture game in progress";
         if (c.pick > 0) {
             int t = IntAt(profile, c.pick == 1 ? firstpick : secondpick);
@@ -193,8 +195,7 @@ TEST(PictureRun, DamagedTileSavesStartAfreshAndEverySaveIsFinishedByClicks) {
             PutInt(profile, TileAt(t, tx), IntAt(profile, TileAt(t, tx)) + c.dx);
             PutInt(profile, TileAt(t, ty), IntAt(profile, TileAt(t, ty)) + c.dy);
         }
-        std::string home = HomeWith(BuildDir() + "/test-homes/picture-save-" + std::to_string(c.leave),
-                                    "picture-resumed-" + std::to_string(homes.size()), profile);
+        std::string home = HomeWith(savehome[c.leave], "picture-resumed-" + std::to_string(homes.size()), profile);
         homes.push_back(home);
         saved.push_back(profile);
         args.push_back("--home " + home + " --level 10 --bot --no-draw --frames 1800" + SetUpDumps(home) +
