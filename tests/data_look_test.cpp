@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "minigames/jigsaw_homes.h"
 #include "platform/audio_mix.h"
 #include "platform/platform.h"
 #include "tests/harness_run.h"
@@ -182,6 +183,48 @@ TEST(DataLook, PowerUpHoldersShareSizeAndCentre) {
             EXPECT_NEAR(ox, lx, 3.0) << other;
             EXPECT_NEAR(oy, ly, 3.0) << other;
         }
+    }
+}
+
+// ------------------------------------------------------------ jigsaw pieces
+
+// The 42 pieces of every picture, laid at their homes, cover the picture
+// area (640 x 448) exactly once: no piece has a hole inside its outline, no
+// two overlap, and each shadow has its piece's outline.
+TEST(DataLook, JigsawPiecesTileEveryPictureExactlyOnce) {
+    constexpr int AW = 640, AH = 448;
+    for (int m = 1; m <= 12; m++) {
+        std::string dir = "puzzles/m" + std::to_string(m) + "/";
+        std::vector<double> cover(size_t(AW) * AH, 0.0);
+        for (int n = 1; n <= 42; n++) {
+            Picture piece = Load(dir + "p" + std::to_string(n) + ".png");
+            Picture shadow = Load(dir + "s" + std::to_string(n) + ".png");
+            ASSERT_GT(piece.w, 0) << dir << n;
+            ASSERT_EQ(shadow.w, piece.w) << dir << n;
+            ASSERT_EQ(shadow.h, piece.h) << dir << n;
+            int hx = jigsaw::homes42[n - 1][0], hy = jigsaw::homes42[n - 1][1];
+            ASSERT_LE(hx + piece.w, AW) << dir << n;
+            ASSERT_LE(hy + piece.h, AH) << dir << n;
+            int outline = 0;
+            for (int y = 0; y < piece.h; y++)
+                for (int x = 0; x < piece.w; x++) {
+                    size_t k = size_t(y) * piece.w + x;
+                    cover[size_t(hy + y) * AW + hx + x] += piece.a[k];
+                    if ((piece.a[k] > 0) != (shadow.a[k] > 0)) outline++;
+                }
+            EXPECT_EQ(outline, 0) << dir << "s" << n << ".png differs from its piece's outline";
+        }
+        // antialiased seams may share a pixel between two pieces
+        int gaps = 0, overlaps = 0, firstx = -1, firsty = -1;
+        for (int y = 0; y < AH; y++)
+            for (int x = 0; x < AW; x++) {
+                double c = cover[size_t(y) * AW + x];
+                if (c > 0.75 && c < 1.25) continue;
+                (c < 1 ? gaps : overlaps)++;
+                if (firstx < 0) firstx = x, firsty = y;
+            }
+        EXPECT_EQ(gaps, 0) << dir << " first at " << firstx << "," << firsty;
+        EXPECT_EQ(overlaps, 0) << dir << " first at " << firstx << "," << firsty;
     }
 }
 
