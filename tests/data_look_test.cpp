@@ -228,6 +228,45 @@ TEST(DataLook, JigsawPiecesTileEveryPictureExactlyOnce) {
     }
 }
 
+// ------------------------------------------------------------ map signs
+
+double Luminance(const RGB& c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
+
+// The map draws the empty sign, the full one over it clipped at the fill's
+// edge, and the stage's name with its baseline on the sign's bottom row. The
+// name lies on a light band of the sign (the dark font keeps a contrast of at
+// least 7:1 on it), the full sign leaves the emblem and the band to the empty
+// one (so no fill edge or pulse cuts them), and it covers the empty sign's
+// whole shape (it is the sign's hit shape).
+TEST(DataLook, MapSignsCarryTheNameOnABandAndFillAroundTheEmblem) {
+    const RGB ink{ToLinear(0x1d), ToLinear(0x4b), ToLinear(0x6b)};  // the name font's fill
+    for (int n = 1; n <= 12; n++) {
+        std::string name = "map/mapsign" + std::to_string(n);
+        Picture empty = Load(name + ".png"), full = Load(name + "full.png");
+        ASSERT_EQ(empty.w, 200) << name;
+        ASSERT_EQ(empty.h, 120) << name;
+        ASSERT_EQ(full.w, 200) << name;
+        ASSERT_EQ(full.h, 120) << name;
+        int bare = 0, covered = 0, faint = 0;
+        for (int y = 0; y < 120; y++)
+            for (int x = 0; x < 200; x++) {
+                size_t k = size_t(y) * 200 + x;
+                if (empty.a[k] > 0 && full.a[k] == 0) bare++;
+                bool emblem = (x - 100) * (x - 100) + (y - 56) * (y - 56) <= 25 * 25;
+                if ((emblem || y >= 97) && full.a[k] > 0.01) covered++;
+                // under the name: caps from about row 105 down to the baseline, the
+                // longest name spans about 150 px around x 97
+                if (y >= 104 && x >= 20 && x < 175) {
+                    double l = Luminance(empty.c[k]) * empty.a[k];
+                    if (empty.a[k] < 0.99 || (l + 0.05) / (Luminance(ink) + 0.05) < 7.0) faint++;
+                }
+            }
+        EXPECT_EQ(bare, 0) << name << "full.png leaves part of the sign out of the hit shape";
+        EXPECT_EQ(covered, 0) << name << "full.png covers the emblem or the name band";
+        EXPECT_EQ(faint, 0) << name << ".png has no light band under the name";
+    }
+}
+
 // ------------------------------------------------------------ font sheets
 
 struct SheetInfo {
