@@ -262,9 +262,9 @@ void NameBandPath(cairo_t* cr) {
 void ShadowPath(cairo_t* cr) { RoundedRect(cr, 12, 10, 178, 100, 20); }
 
 // The water surface across the plaque, 22 px below its top.
-void SurfacePath(cairo_t* cr, double dy) {
+void SurfacePath(cairo_t* cr) {
     for (int x = 0; x <= 200; x += 2) {
-        double y = kPlaqueY + 22 + dy + 1.6 * std::sin(x * 0.16);
+        double y = kPlaqueY + 22 + 1.6 * std::sin(x * 0.16);
         if (x == 0) cairo_move_to(cr, x, y);
         else cairo_line_to(cr, x, y);
     }
@@ -281,13 +281,13 @@ void Water(cairo_t* cr, int n) {
     cairo_paint(cr);
     cairo_pattern_destroy(g);
     // the bright air over the surface
-    SurfacePath(cr, 0);
+    SurfacePath(cr);
     cairo_line_to(cr, 200, 0);
     cairo_line_to(cr, 0, 0);
     cairo_close_path(cr);
     SetRGBMix(cr, c, 0.75);
     cairo_fill(cr);
-    SurfacePath(cr, 0);
+    SurfacePath(cr);
     cairo_set_line_width(cr, 1.6);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
     cairo_stroke(cr);
@@ -316,7 +316,7 @@ void Slate(cairo_t* cr) {
     cairo_pattern_destroy(g);
     Rng rng(17);
     ScatterDots(cr, rng, 60, 10, 190, 8, 96, 0.6, 1.6, 0.05, 0.07, 0.1, 0.25);
-    SurfacePath(cr, 0);
+    SurfacePath(cr);
     cairo_set_line_width(cr, 1);
     cairo_set_source_rgba(cr, 0.75, 0.8, 0.85, 0.25);
     cairo_stroke(cr);
