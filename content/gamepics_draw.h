@@ -51,6 +51,18 @@ inline void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_restore(cr);
 }
 
+// `count` dots of one colour scattered over the box x0..x1, y0..y1, each of
+// a radius between r0 and r1.
+inline void ScatterDots(cairo_t* cr, Rng& rng, int count, double x0, double x1, double y0, double y1, double r0,
+                        double r1, double r, double g, double b, double a) {
+    for (int k = 0; k < count; k++) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, rng.range(x0, x1), rng.range(y0, y1), rng.range(r0, r1), 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, r, g, b, a);
+        cairo_fill(cr);
+    }
+}
+
 // A glossy body: shadow offset to the bottom-right, a radial fill lit from
 // the top-left of the box (cx, cy, radius rad), an outline and a highlight.
 inline void Glossy(cairo_t* cr, const PathFn& path, uint32_t base, double cx, double cy, double rad,

@@ -228,74 +228,207 @@ void Emblem(cairo_t* cr, int n, double cx, double cy, double r) {
     Outline(cr, 2.5);
 }
 
-// A picture turned to cool grey and darkened, for signs not yet earned.
-void Fade(cairo_surface_t* s) {
-    ForEachPixel(s, [](uint32_t& p) {
-        uint32_t a = p >> 24;
-        if (a == 0) return;
-        uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-        uint32_t l = (r * 30 + g * 59 + b * 11) / 100;
-        uint32_t nr = l * 55 / 100, ng = l * 68 / 100, nb = std::min<uint32_t>(a, l * 80 / 100 + a / 8);
-        p = (a << 24) | (nr << 16) | (ng << 8) | nb;
-    });
+// mapsignN.png / mapsignNfull.png, 200 x 120, centred on the sign's centre.
+// The map draws the empty sign, then the full one over it clipped from the
+// left to centre - 76 (x 24 here) + 15 px per won level, and writes the
+// stage's name with its baseline on the bottom row (x 97, caps from about
+// y 105). The empty sign is the whole sign: dry slate in the plaque, ten dark
+// level sockets, the emblem and the light name band at the bottom. The full
+// sign holds only the stage's water, which fills the plaque up to a wavy
+// surface around the emblem and above the band, and ten lit pearls, one in
+// each 15 px step of the fill; elsewhere on the sign it is a veil of the
+// least alpha, so the whole sign still takes the pointer. The fill then
+// reads as water running in level by level, and neither a clip edge nor the
+// pulse of the stage being played ever cuts the emblem, the frame or the
+// name band.
+constexpr double kPlaqueX = 10, kPlaqueY = 6, kPlaqueW = 180, kPlaqueH = 100, kPlaqueR = 20, kPlaqueLine = 3;
+constexpr double kEmblemX = 100, kEmblemY = 56, kEmblemR = 26, kEmblemLine = 2.5;
+constexpr double kBandTop = 96, kBandLine = 1.5;  // the name band runs from kBandTop to the bottom edge
+
+void PlaquePath(cairo_t* cr, double inset = 0) {
+    RoundedRect(cr, kPlaqueX + inset, kPlaqueY + inset, kPlaqueW - 2 * inset, kPlaqueH - 2 * inset, kPlaqueR - inset);
 }
 
-// mapsignN.png / mapsignNfull.png, 200 x 120, centred on the sign's centre:
-// a plaque from 90 px left to 90 px right of the centre; the filled part
-// runs from centre - 76 to centre + 98 and ends 35 px below the centre,
-// where the stage's name is written on the ribbon.
-void Sign(cairo_t* cr, int n) {
-    RoundedRect(cr, 12, 12, 178, 100, 20);
-    cairo_set_source_rgba(cr, 0, 0.05, 0.1, 0.35);
+void NameBandPath(cairo_t* cr) {
+    const double x0 = 3, x1 = 197, y0 = kBandTop, y1 = 120, r = 9, rb = 5;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x1 - r, y0 + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x1 - rb, y1 - rb, rb, 0, M_PI / 2);
+    cairo_arc(cr, x0 + rb, y1 - rb, rb, M_PI / 2, M_PI);
+    cairo_arc(cr, x0 + r, y0 + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void ShadowPath(cairo_t* cr) { RoundedRect(cr, 12, 10, 178, 100, 20); }
+
+// The water surface across the plaque, 22 px below its top.
+void SurfacePath(cairo_t* cr) {
+    for (int x = 0; x <= 200; x += 2) {
+        double y = kPlaqueY + 22 + 1.6 * std::sin(x * 0.16);
+        if (x == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+    }
+}
+
+// The stage's water filling the plaque.
+void Water(cairo_t* cr, int n) {
+    uint32_t c = kStageColour[n];
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, kPlaqueY, 0, kBandTop);
+    AddStop(g, 0, c, 0.6);
+    AddStop(g, 0.25, c, 0.3);
+    AddStop(g, 1, c, -0.1);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    // the bright air over the surface
+    SurfacePath(cr);
+    cairo_line_to(cr, 200, 0);
+    cairo_line_to(cr, 0, 0);
+    cairo_close_path(cr);
+    SetRGBMix(cr, c, 0.75);
     cairo_fill(cr);
-    RoundedRect(cr, 10, 8, 180, 100, 20);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 8, 0, 108);
-    AddStop(g, 0, 0xf4dca0, 0.3);
-    AddStop(g, 0.6, 0xe0b860, 0);
-    AddStop(g, 1, 0xb8863c, -0.1);
+    SurfacePath(cr);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_stroke(cr);
+    // slanting light and bubbles under the surface
+    for (int k = 0; k < 3; k++) {
+        double x = 30 + 60 * k;
+        cairo_move_to(cr, x, kPlaqueY + 24);
+        cairo_line_to(cr, x + 14, kPlaqueY + 24);
+        cairo_line_to(cr, x - 6, kBandTop);
+        cairo_line_to(cr, x - 24, kBandTop);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.10);
+        cairo_fill(cr);
+    }
+    Rng rng(n * 31 + 7);
+    ScatterDots(cr, rng, 9, 18, 182, 40, 90, 1.2, 2.6, 0.92, 1, 1, 0.55);
+}
+
+// The dry plaque of a sign not yet filled: dark slate, the old water mark.
+void Slate(cairo_t* cr) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, kPlaqueY, 0, kBandTop);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.46, 0.51, 0.58);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.25, 0.29, 0.36);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    Rng rng(17);
+    ScatterDots(cr, rng, 60, 10, 190, 8, 96, 0.6, 1.6, 0.05, 0.07, 0.1, 0.25);
+    SurfacePath(cr);
+    cairo_set_line_width(cr, 1);
+    cairo_set_source_rgba(cr, 0.75, 0.8, 0.85, 0.25);
+    cairo_stroke(cr);
+}
+
+// The band the name is written on: light sand, flush with the bottom edge.
+void NameBand(cairo_t* cr, int n) {
+    NameBandPath(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, kBandTop, 0, 120);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.97, 0.87);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.95, 0.88, 0.70);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
-    Outline(cr, 3);
-    // ten level pearls along the top edge, one per level of the stage
+    // rimmed at the top and the sides only: the name stands on the bottom row
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 200, 114);
+    cairo_clip(cr);
+    Outline(cr, kBandLine);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    // a thin line of the stage's colour under the band's top edge
+    cairo_move_to(cr, 12, kBandTop + 3);
+    cairo_line_to(cr, 188, kBandTop + 3);
+    cairo_set_line_width(cr, 1.5);
+    SetRGBA(cr, kStageColour[n], 0.9);
+    cairo_stroke(cr);
+}
+
+// The ten level pearls along the top, one in each 15 px step of the fill:
+// dark sockets, or lit pearls of the stage's colour.
+void LevelPearls(cairo_t* cr, int n, bool lit) {
     for (int k = 0; k < 10; k++) {
-        Circle(cr, 24 + 7.5 + 15 * k, 20, 4.5);
-        SetRGBA(cr, kStageColour[n], 1);
+        double x = 24 + 7.5 + 15 * k, y = 17;
+        Circle(cr, x, y, 4.5);
+        if (lit) SetRGBMix(cr, kStageColour[n], 0.45);
+        else cairo_set_source_rgb(cr, 0.13, 0.15, 0.19);
         cairo_fill_preserve(cr);
         Outline(cr, 1);
+        if (lit) {
+            Circle(cr, x - 1.4, y - 1.4, 1.5);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+            cairo_fill(cr);
+        }
     }
-    Emblem(cr, n, 100, 52, 27);
-    // the ribbon for the name
-    RoundedRect(cr, 4, 82, 192, 28, 12);
-    g = cairo_pattern_create_linear(0, 82, 0, 110);
-    AddStop(g, 0, kStageColour[n], -0.05);
-    AddStop(g, 1, kStageColour[n], -0.45);
-    cairo_set_source(cr, g);
+}
+
+void EmptySign(cairo_t* cr, int n) {
+    ShadowPath(cr);
+    cairo_set_source_rgba(cr, 0, 0.05, 0.1, 0.35);
+    cairo_fill(cr);
+    cairo_save(cr);
+    PlaquePath(cr);
+    cairo_clip(cr);
+    Slate(cr);
+    cairo_restore(cr);
+    PlaquePath(cr);
+    Outline(cr, kPlaqueLine);
+    LevelPearls(cr, n, false);
+    Emblem(cr, n, kEmblemX, kEmblemY, kEmblemR);
+    NameBand(cr, n);
+}
+
+void FullSign(cairo_t* cr, int n) {
+    // the veil: the empty sign's whole shape at the least alpha
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    ShadowPath(cr);
+    PlaquePath(cr, -kPlaqueLine / 2);
+    NameBandPath(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1.0 / 255);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    Outline(cr, 2);
+    cairo_set_line_width(cr, 4);  // also over the soft rims
+    cairo_stroke(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // the water, inside the frame, around the emblem, above the band
+    cairo_save(cr);
+    PlaquePath(cr, kPlaqueLine / 2);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, 200, kBandTop - kBandLine / 2);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, 200, 120);
+    Circle(cr, kEmblemX, kEmblemY, kEmblemR + kEmblemLine / 2);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    Water(cr, n);
+    cairo_restore(cr);
+    LevelPearls(cr, n, true);
 }
 
 void SaveSign(const Context& ctx, int n, bool full) {
-    cairo_surface_t* s = NewSurface(200, 120);
-    cairo_t* cr = cairo_create(s);
-    Sign(cr, n);
-    cairo_destroy(cr);
-    if (!full) Fade(s);
-    SavePng(s, OutPath(ctx, "data/map/mapsign" + std::to_string(n) + (full ? "full" : "") + ".png"));
-    cairo_surface_destroy(s);
+    SavePicture(ctx, 200, 120, "data/map/mapsign" + std::to_string(n) + (full ? "full" : "") + ".png",
+                [n, full](cairo_t* cr) {
+                    if (full) FullSign(cr, n);
+                    else EmptySign(cr, n);
+                });
 }
 
 // mapperg.png, 200 x 120: the glossy rim laid over every sign.
 void SignOverlay(cairo_t* cr) {
-    RoundedRect(cr, 10, 8, 180, 100, 20);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 200, kBandTop);
+    cairo_clip(cr);
+    PlaquePath(cr);
     cairo_set_line_width(cr, 2);
     cairo_set_source_rgba(cr, 1, 1, 0.92, 0.55);
     cairo_stroke(cr);
+    cairo_restore(cr);
     cairo_save(cr);
-    RoundedRect(cr, 14, 11, 172, 30, 14);
+    RoundedRect(cr, 14, 9, 172, 30, 14);
     cairo_clip(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 11, 0, 41);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 9, 0, 39);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.35);
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
     cairo_set_source(cr, g);
@@ -318,11 +451,7 @@ void StagePicture(cairo_t* cr, int n) {
     cairo_set_source_rgba(cr, 0.95, 0.85, 0.6, 1);
     cairo_stroke(cr);
     Rng rng(n * 97 + 5);
-    for (int k = 0; k < 14; k++) {
-        Circle(cr, rng.range(20, 320), rng.range(20, 200), rng.range(2, 6));
-        cairo_set_source_rgba(cr, 0.9, 1, 1, 0.35);
-        cairo_fill(cr);
-    }
+    ScatterDots(cr, rng, 14, 20, 320, 20, 200, 2, 6, 0.9, 1, 1, 0.35);
     Emblem(cr, n, 170, 115, 90);
 }
 

@@ -286,6 +286,9 @@ void KnobCircle(cairo_t* cr, int r, int c, int side, double depth) {
     using namespace marindel::jigsaw;
     double x0 = cols42[c], x1 = cols42[c + 1], y0 = rows42[r], y1 = rows42[r + 1];
     double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, off = depth - KR;
+    // each knob is a sub-path of its own: joined to the previous one, the
+    // fill would take in the wedge between them
+    cairo_new_sub_path(cr);
     if (side == 0) cairo_arc(cr, x0 - off, cy, KR, 0, 2 * M_PI);
     if (side == 1) cairo_arc(cr, cx, y0 - off, KR, 0, 2 * M_PI);
     if (side == 2) cairo_arc(cr, x1 + off, cy, KR, 0, 2 * M_PI);

@@ -260,11 +260,7 @@ void RoomBackground(cairo_t* cr) {
     cairo_paint(cr);
     cairo_pattern_destroy(g);
     Rng rng(77);
-    for (int k = 0; k < 60; k++) {
-        Circle(cr, rng.range(0, 1024), rng.range(0, 768), rng.range(1, 4));
-        cairo_set_source_rgba(cr, 0.8, 0.95, 1, 0.15);
-        cairo_fill(cr);
-    }
+    ScatterDots(cr, rng, 60, 0, 1024, 0, 768, 1, 4, 0.8, 0.95, 1, 0.15);
     const double rows[5][3] = {{645, 250, 790}, {525, 306, 730}, {405, 358, 682}, {305, 415, 625}, {205, 462, 562}};
     for (auto& r : rows) {
         double y = r[0] + 45;

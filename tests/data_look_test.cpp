@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "minigames/jigsaw_homes.h"
 #include "platform/audio_mix.h"
 #include "platform/platform.h"
 #include "tests/harness_run.h"
@@ -182,6 +183,87 @@ TEST(DataLook, PowerUpHoldersShareSizeAndCentre) {
             EXPECT_NEAR(ox, lx, 3.0) << other;
             EXPECT_NEAR(oy, ly, 3.0) << other;
         }
+    }
+}
+
+// ------------------------------------------------------------ jigsaw pieces
+
+// The 42 pieces of every picture, laid at their homes, cover the picture
+// area (640 x 448) exactly once: no piece has a hole inside its outline, no
+// two overlap, and each shadow has its piece's outline.
+TEST(DataLook, JigsawPiecesTileEveryPictureExactlyOnce) {
+    constexpr int AW = 640, AH = 448;
+    for (int m = 1; m <= 12; m++) {
+        std::string dir = "puzzles/m" + std::to_string(m) + "/";
+        std::vector<double> cover(size_t(AW) * AH, 0.0);
+        for (int n = 1; n <= 42; n++) {
+            Picture piece = Load(dir + "p" + std::to_string(n) + ".png");
+            Picture shadow = Load(dir + "s" + std::to_string(n) + ".png");
+            ASSERT_GT(piece.w, 0) << dir << n;
+            ASSERT_EQ(shadow.w, piece.w) << dir << n;
+            ASSERT_EQ(shadow.h, piece.h) << dir << n;
+            int hx = jigsaw::homes42[n - 1][0], hy = jigsaw::homes42[n - 1][1];
+            ASSERT_LE(hx + piece.w, AW) << dir << n;
+            ASSERT_LE(hy + piece.h, AH) << dir << n;
+            int outline = 0;
+            for (int y = 0; y < piece.h; y++)
+                for (int x = 0; x < piece.w; x++) {
+                    size_t k = size_t(y) * piece.w + x;
+                    cover[size_t(hy + y) * AW + hx + x] += piece.a[k];
+                    if ((piece.a[k] > 0) != (shadow.a[k] > 0)) outline++;
+                }
+            EXPECT_EQ(outline, 0) << dir << "s" << n << ".png differs from its piece's outline";
+        }
+        // antialiased seams may share a pixel between two pieces
+        int gaps = 0, overlaps = 0, firstx = -1, firsty = -1;
+        for (int y = 0; y < AH; y++)
+            for (int x = 0; x < AW; x++) {
+                double c = cover[size_t(y) * AW + x];
+                if (c > 0.75 && c < 1.25) continue;
+                (c < 1 ? gaps : overlaps)++;
+                if (firstx < 0) firstx = x, firsty = y;
+            }
+        EXPECT_EQ(gaps, 0) << dir << " first at " << firstx << "," << firsty;
+        EXPECT_EQ(overlaps, 0) << dir << " first at " << firstx << "," << firsty;
+    }
+}
+
+// ------------------------------------------------------------ map signs
+
+double Luminance(const RGB& c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
+
+// The map draws the empty sign, the full one over it clipped at the fill's
+// edge, and the stage's name with its baseline on the sign's bottom row. The
+// name lies on a light band of the sign (the dark font keeps a contrast of at
+// least 7:1 on it), the full sign leaves the emblem and the band to the empty
+// one (so no fill edge or pulse cuts them), and it covers the empty sign's
+// whole shape (it is the sign's hit shape).
+TEST(DataLook, MapSignsCarryTheNameOnABandAndFillAroundTheEmblem) {
+    const RGB ink{ToLinear(0x1d), ToLinear(0x4b), ToLinear(0x6b)};  // the name font's fill
+    for (int n = 1; n <= 12; n++) {
+        std::string name = "map/mapsign" + std::to_string(n);
+        Picture empty = Load(name + ".png"), full = Load(name + "full.png");
+        ASSERT_EQ(empty.w, 200) << name;
+        ASSERT_EQ(empty.h, 120) << name;
+        ASSERT_EQ(full.w, 200) << name;
+        ASSERT_EQ(full.h, 120) << name;
+        int bare = 0, covered = 0, faint = 0;
+        for (int y = 0; y < 120; y++)
+            for (int x = 0; x < 200; x++) {
+                size_t k = size_t(y) * 200 + x;
+                if (empty.a[k] > 0 && full.a[k] == 0) bare++;
+                bool emblem = (x - 100) * (x - 100) + (y - 56) * (y - 56) <= 25 * 25;
+                if ((emblem || y >= 97) && full.a[k] > 0.01) covered++;
+                // under the name: caps from about row 105 down to the baseline, the
+                // longest name spans about 150 px around x 97
+                if (y >= 104 && x >= 20 && x < 175) {
+                    double l = Luminance(empty.c[k]) * empty.a[k];
+                    if (empty.a[k] < 0.99 || (l + 0.05) / (Luminance(ink) + 0.05) < 7.0) faint++;
+                }
+            }
+        EXPECT_EQ(bare, 0) << name << "full.png leaves part of the sign out of the hit shape";
+        EXPECT_EQ(covered, 0) << name << "full.png covers the emblem or the name band";
+        EXPECT_EQ(faint, 0) << name << ".png has no light band under the name";
     }
 }
 
