@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         // leave no locks behind for the tests that follow in this process
-        userpath = FreshDir("unreadable-after") + "/";
+        userpath = FreshDir(dir.substr(dir.rfind('/') + 1) + "-after") + "/";
         loadsettings();
         loadplayers(0);
         loadbesttimes(0);
