@@ -56,6 +56,8 @@ int loadbesttimes(int how) {
     int f = ReadFile(besttimesfile());
     // A file there that cannot be read is left alone: no best time is saved this run.
     besttimeslocked = f == 0 && FileExists(besttimesfile());
+    if (besttimeslocked)
+        savefileproblem(besttimesfile(), "cannot be read (" + LastFileError() + "): no best time is saved this run");
     for (int i = 1; i <= 200; i++) {
         int t = -1;
         std::string name;
@@ -87,7 +89,8 @@ int savebesttimes() {
             WriteString(f, Left(besttimename[i], 12));
         }
     }
-    if (f != 0) CloseFile(f);
+    if (f != 0) savenote(besttimesfile(), CloseFile(f));
+    if (f == 0 && !besttimeslocked) savenote(besttimesfile(), false);
     return 0;
 }
 

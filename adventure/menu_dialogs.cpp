@@ -41,7 +41,8 @@ bool clicked(int x, int y, int caption) { return butt2(x, y, 3, layer2, tt_text[
 }  // namespace
 
 int showquit() {
-    smalldialog(1, 2, 324, 3, 364);
+    // the reassurance only while every save went through
+    smalldialog(1, 2, 324, savefail > 0 ? quitunsavedtext : 3, 364);
     if (clicked(427, 484, 4)) ingamedir = 2;
     if (clicked(597, 484, 5)) {
         if (aktplayer > -1) saveplayer(aktplayer);

@@ -197,6 +197,9 @@ void readslot(int i) {
         freshslot(i);
         // A file that is there but cannot be read is left as it is.
         slotlocked[i] = FileExists(profilefile(i));
+        if (slotlocked[i])
+            savefileproblem(profilefile(i), "cannot be read (" + LastFileError() +
+                                                "): its profile slot stays unused and the file untouched this run");
         return;
     }
     std::vector<int> v;
@@ -209,6 +212,8 @@ void readslot(int i) {
     if (!whole) {
         freshslot(i);
         slotdamaged[i] = true;
+        savefileproblem(profilefile(i), "is cut short: its profile slot starts empty, and the file is kept as " +
+                                            profilefile(i) + ".damaged when the slot is saved");
         return;
     }
     size_t k = 0;
@@ -296,14 +301,14 @@ int saveplayer(int i) {
         keepdamagedfile(i);
         slotdamaged[i] = false;
     }
-    int f = WriteFile(profilefile(i));
-    if (f == 0) return 0;
+    const std::string file = profilefile(i);
+    int f = WriteFile(file);
+    if (f == 0) return savenote(file, false);
     eachfield(i, [f](int& v) { WriteInt(f, v); });
     std::string name = Trim(player[i]);
     WriteInt(f, int(name.size()));
     WriteString(f, name);
-    CloseFile(f);
-    return 0;
+    return savenote(file, CloseFile(f));
 }
 
 int loadplayers(int how) {
@@ -380,15 +385,15 @@ int savechampions(int how) {
             adchamp[e] = std::string(12, ' ');
         }
     }
-    int f = WriteFile(championsfile());
-    if (f == 0) return 0;
+    const std::string file = championsfile();
+    int f = WriteFile(file);
+    if (f == 0) return savenote(file, false);
     for (int e = 1; e <= 15; e++) {
         WriteInt(f, adscore[e]);
         WriteInt(f, adchlevel[e]);
         WriteString(f, field12(adchamp[e]));
     }
-    CloseFile(f);
-    return 0;
+    return savenote(file, CloseFile(f));
 }
 
 int loadchampions() {

@@ -16,20 +16,35 @@ std::string levelfilename(int n) {
     return buf;
 }
 
-// The 300 values of a level file into hla[1..300] as value + 1. Values a
-// missing or short file does not hold read as empty positions.
+// A level code the game knows: empty (-1 or less, 98), a cell (0..97) or
+// an order place of 1..3 items (100..102).
+static bool levelcode(int v) { return v <= 98 || (v >= 100 && v <= 102); }
+
+// The 300 values of a level file into hla[1..300] as value + 1. A missing
+// file, or a damaged one (cut short, or a code the game does not know),
+// leaves every position empty.
 void readlevelfile(int n) {
     for (int k = 1; k <= 300; k++) hla[k] = 0;
-    int f = ReadDataFile(levelfilename(n));
+    const std::string file = levelfilename(n);
+    int f = ReadDataFile(file);
     if (f == 0) return;
-    for (int k = 1; k <= 300; k++) {
+    std::string damage;
+    for (int k = 1; k <= 300 && damage.empty(); k++) {
         unsigned v = 0;
         int got = 0;
         for (; got < 4 && !Eof(f); got++) v |= unsigned(ReadByte(f) & 255) << (8 * got);
-        if (got < 4) break;
-        hla[k] = int(v) + 1;
+        if (got < 4) {
+            damage = "cut short at code " + Str(k) + " of 300";
+        } else if (!levelcode(int(v))) {
+            damage = "code " + Str(k) + " is " + Str(int(v));
+        } else {
+            hla[k] = int(v) + 1;
+        }
     }
     CloseFile(f);
+    if (damage.empty()) return;
+    DamagedDataFile(file, damage);
+    for (int k = 1; k <= 300; k++) hla[k] = 0;
 }
 
 int instcell(int x, int y, int a, int moss, int kaefer, int stone, int door) {

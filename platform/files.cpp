@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -26,6 +28,12 @@ struct Stream {
 
 std::map<int, Stream> g_streams;
 int g_nextStream = 1;
+std::string g_lastError;   // why the last open or write failed
+bool g_writesFail = false;  // every write fails as on a full disk
+std::vector<std::string> g_damaged;
+
+// Keeps the system's reason for the failure that just happened.
+void NoteError() { g_lastError = std::strerror(errno); }
 
 bool Exists(const std::string& p) {
     struct stat st;
@@ -113,9 +121,15 @@ std::string ResolvePath(const std::string& path) {
 
 int ReadFile(const std::string& path) {
     std::string real = ResolvePath(path);
-    if (IsDir(real)) return 0;
+    if (IsDir(real)) {
+        g_lastError = std::strerror(EISDIR);
+        return 0;
+    }
     int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return 0;
+    if (fd < 0) {
+        NoteError();
+        return 0;
+    }
     Stream s;
     uint8_t buf[65536];
     for (;;) {
@@ -123,6 +137,7 @@ int ReadFile(const std::string& path) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             // A read error is a file that cannot be read, not a short one.
+            NoteError();
             ::close(fd);
             return 0;
         }
@@ -141,12 +156,30 @@ int ReadDataFile(const std::string& path) {
     return h;
 }
 
+void DamagedDataFile(const std::string& path, const std::string& why) {
+    std::string real = ResolvePath(path);
+    if (std::find(g_damaged.begin(), g_damaged.end(), real) != g_damaged.end()) return;
+    g_damaged.push_back(real);
+    std::fprintf(stderr, "marindel: %s is damaged (%s); it is taken as missing\n", real.c_str(), why.c_str());
+    plat::RecordMissing(path);
+}
+
+const std::string& LastFileError() { return g_lastError; }
+
+void SetWritesFail(bool fail) { g_writesFail = fail; }
+
 int WriteFile(const std::string& path) {
     std::string real = ResolvePath(path);
-    if (real.empty() || IsDir(real)) return 0;
+    if (real.empty() || IsDir(real)) {
+        g_lastError = std::strerror(real.empty() ? ENOENT : EISDIR);
+        return 0;
+    }
     std::string temp = real + ".tmp" + std::to_string(getpid());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return 0;
+    if (fd < 0) {
+        NoteError();
+        return 0;
+    }
     Stream s;
     s.writing = true;
     s.fd = fd;
@@ -163,10 +196,19 @@ bool CloseFile(int stream) {
     Stream s = std::move(it->second);
     g_streams.erase(it);
     if (!s.writing) return true;
-    bool ok = WriteAll(s.fd, s.data.data(), s.data.size());
-    ok = (::fsync(s.fd) == 0) && ok;
-    ok = (::close(s.fd) == 0) && ok;
-    if (ok) ok = ::rename(s.temp.c_str(), s.target.c_str()) == 0;
+    bool ok = !g_writesFail && WriteAll(s.fd, s.data.data(), s.data.size()) && ::fsync(s.fd) == 0;
+    if (!ok) {
+        if (g_writesFail) errno = ENOSPC;
+        NoteError();
+    }
+    if (::close(s.fd) != 0 && ok) {
+        NoteError();
+        ok = false;
+    }
+    if (ok && ::rename(s.temp.c_str(), s.target.c_str()) != 0) {
+        NoteError();
+        ok = false;
+    }
     if (!ok) {
         ::unlink(s.temp.c_str());
         return false;
@@ -233,6 +275,16 @@ std::string ReadLine(int stream) {
 void WriteLine(int stream, const std::string& str) {
     WriteString(stream, str);
     WriteString(stream, "\r\n");
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::string p = ResolvePath(path);
+    if (!p.empty() && p[0] == '/') return p;
+    char buf[4096];
+    if (!::getcwd(buf, sizeof buf)) return p;
+    std::string dir = buf;
+    if (dir.back() != '/') dir += '/';
+    return dir + p;
 }
 
 int ReadDir(const std::string& path) { return IsDir(ResolvePath(path)) ? 1 : 0; }

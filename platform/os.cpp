@@ -109,6 +109,14 @@ std::string UserDataRoot() {
     return "";
 }
 
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    if (IsHeadless()) return;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Latin1ToUtf8(title).c_str(), Latin1ToUtf8(text).c_str(),
+                             plat::Window());
+}
+
 void SetWindowIconFromIco(const std::string& path) {
     SDL_Window* win = plat::Window();
     if (!win) return;

@@ -176,11 +176,17 @@ int ReadFile(const std::string& path);
 // The same for a file of the data folder: one that cannot be opened is
 // recorded with the missing pictures and sounds.
 int ReadDataFile(const std::string& path);
+// A file of the data folder that was read but holds what the game cannot
+// use: told once on stderr with the reason, and recorded as missing.
+void DamagedDataFile(const std::string& path, const std::string& why);
 // Writing goes to a temporary file beside the target, renamed over it on
 // CloseFile; a failed write keeps the old file.
 int WriteFile(const std::string& path);
 // Closes; for a write stream returns false when anything failed.
 bool CloseFile(int stream);
+// The system's words for why the last ReadFile, WriteFile or CloseFile
+// failed ("No space left on device").
+const std::string& LastFileError();
 bool Eof(int stream);
 int ReadByte(int stream);
 void WriteByte(int stream, int v);
@@ -205,6 +211,8 @@ int RemoveStaleTempFiles(const std::string& folder);
 // "\" to "/", and under data/ the existing spelling of each name
 // (letter case ignored).
 std::string ResolvePath(const std::string& path);
+// The path from the root: a relative one taken from the working folder.
+std::string AbsolutePath(const std::string& path);
 
 // ---------------------------------------------------------------- strings
 
@@ -256,6 +264,9 @@ bool AcquireInstanceLock(const std::string& name);
 // Per-user data root with a trailing "/" ($XDG_DATA_HOME or
 // $HOME/.local/share); "" when unknown.
 std::string UserDataRoot();
+// A message box with the title and text where a display shows one (never
+// in headless runs or on the dummy video driver); returns at once there.
+void ShowErrorBox(const std::string& title, const std::string& text);
 
 // ---------------------------------------------------------------- harness
 
@@ -317,6 +328,9 @@ void InjectTerminate();
 // one step of 255 per channel; tests compare the two.
 void SetReferenceDrawing(bool on);
 bool ReferenceDrawing();
+// Every write stream fails on closing as on a full disk (the old files
+// stay); harness --fail-saves.
+void SetWritesFail(bool fail);
 // Overrides of the per-user root and the runtime folder (harness --home).
 void SetUserRootOverride(const std::string& root);
 // Keep the working folder as it is (tests); default: the program's folder.

@@ -2,6 +2,8 @@
 // minimising, the per-user data folder.
 #include "shell/eigener_commoncode.h"
 
+#include <cstdio>
+
 #include "platform/platform.h"
 #include "platform/registry.h"
 
@@ -10,8 +12,11 @@ namespace marindel {
 int ccFlipSync = 1;
 
 void ccCreateMutex(const std::string& name) {
-    // Another running copy holds the lock: end at once, silently.
-    if (!AcquireInstanceLock(name)) PlatformExit(0);
+    // Another running copy holds the lock: end at once, with one line.
+    if (!AcquireInstanceLock(name)) {
+        std::fprintf(stderr, "marindel: another copy of the game is already running; this one ends\n");
+        PlatformExit(0);
+    }
 }
 
 void ccSetIcon(const std::string& iconname, int TheWindow) {

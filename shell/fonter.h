@@ -11,8 +11,10 @@
 namespace marindel {
 
 // ---- text table
-extern std::string tt_text[601];   // index 0..600; 1..458 read from data/texts/codetexts.txt
-constexpr int codetextcount = 458; // lines read from the text file
+extern std::string tt_text[601];   // index 0..600; 1..460 read from data/texts/codetexts.txt
+constexpr int codetextcount = 460; // lines read from the text file
+constexpr int unsavedtext = 459;   // floating message: a save failed
+constexpr int quitunsavedtext = 460; // the quit question's second line while a save failed
 
 int loadcodetexts();
 

@@ -4,6 +4,7 @@
 #include "shell/loading.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "adventure/gamestuff.h"
 #include "adventure/map.h"
@@ -140,6 +141,41 @@ std::vector<std::string> loadsteppictures() {
     add("data/bg/bg8.jpg");
     add("data/map/mapframe2.png");
     return p;
+}
+
+std::vector<std::string> firstscreenfiles() {
+    std::vector<std::string> p = {"data/branding/splashconfig.txt", "data/texts/codetexts.txt",
+                                  "data/bg/loadbg1.jpg",           "data/UI/logo3.png",
+                                  "data/ui/loaduidown.png",        "data/UI/loadbar.png",
+                                  "data/UI/loadfill.png"};
+    for (int i = 1; i <= 8; i++) p.push_back(fontsheet[i]);
+    return p;
+}
+
+int checkfirstscreenfiles() {
+    std::vector<std::string> gone;
+    for (const std::string& file : firstscreenfiles()) {
+        int f = ReadDataFile(file);
+        if (f == 0)
+            gone.push_back(ResolvePath(file));  // as the folder spells it
+        else
+            CloseFile(f);
+    }
+    if (gone.empty()) return 0;
+    std::string folder = AbsolutePath("data") + "/";
+    std::string text = "Marindel cannot start: its data folder " + folder;
+    if (ReadDir("data") == 0) {
+        text += " is missing or cannot be read.";
+    } else {
+        text += " lacks ";
+        const size_t named = gone.size() > 4 ? 3 : gone.size();
+        for (size_t i = 0; i < named; i++) text += (i > 0 ? ", " : "") + gone[i].substr(5);
+        if (named < gone.size()) text += " and " + Str(int(gone.size() - named)) + " more";
+        text += ".";
+    }
+    std::fprintf(stderr, "marindel: %s\n", text.c_str());
+    ShowErrorBox("Marindel", text);
+    PlatformExit(1);
 }
 
 int loadload() {

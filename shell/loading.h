@@ -51,6 +51,12 @@ struct LoadStep {
 extern LoadStep loadschedule[11];  // steps 0..9 in order of running; slot 10 ends the table
 
 int loadload();
+// The data files the splash pages and the loading screen cannot do
+// without (configuration, text table, fonts, loading-screen pictures).
+std::vector<std::string> firstscreenfiles();
+// Start-up: without one of them the game says so (stderr and a message
+// box naming the data folder) and ends with exit code 1.
+int checkfirstscreenfiles();
 // The pictures the loading steps load, in their order (decoded ahead).
 std::vector<std::string> loadsteppictures();
 int reload_menu_BG();

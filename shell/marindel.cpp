@@ -37,6 +37,8 @@ int Marindel() {
     AppTitle("Marindel");
     // 3. single instance
     ccCreateMutex("MRD");
+    // without its data the game would show a black window
+    checkfirstscreenfiles();
     // 4. timers
     frametimer = CreateTimer(40.0);
     timetimer = CreateTimer(1.0);

@@ -59,4 +59,13 @@ int findUserPath();                  // start-up step 7: choose userpath, set vi
 int loadsettings();
 int savesettings(int how);
 
+// ---- saves that fail
+extern int savefail;                 // how many save files' last write failed (0: everything saved)
+// Ends a save of `file`: a failure is told on stderr with the reason (and
+// as a floating message on the level screen) and counts in `savefail`
+// until that file saves again. Returns 0.
+int savenote(const std::string& file, bool ok);
+// A save file found but not usable this run: one line on stderr.
+void savefileproblem(const std::string& file, const std::string& what);
+
 }  // namespace marindel

@@ -1,5 +1,6 @@
 // Building a board from its level file: cells, floor markers, borders,
 // stones and doors, pearls, order places, damaged files and saved boards.
+#include <algorithm>
 #include <set>
 
 #include "tests/board_fixture.h"
@@ -99,7 +100,7 @@ TEST_F(BoardSetup, PearlColoursByFileNumber) {
 
 TEST_F(BoardSetup, OrderPlacesStopAtTwelveAndOddValuesAreEmpty) {
     auto v = board_fixture::Codes({"11111111111111"});  // fourteen places, first in column 1
-    const int row3[] = {99, 103, 98, 1, 97, 6, 2000000000, -5};
+    const int row3[] = {-2, -2000000000, 98, 1, 97, 6, -1, -5};
     for (int k = 0; k < 8; k++) v[2 * 20 + 1 + k] = row3[k];
     board_fixture::WriteLevel(dir, 1, v);
     level = 1;
@@ -109,7 +110,7 @@ TEST_F(BoardSetup, OrderPlacesStopAtTwelveAndOddValuesAreEmpty) {
     EXPECT_EQ(ordx[1][1], 28);
     EXPECT_EQ(ordsize[1][12], 1);
     EXPECT_EQ(ordsize[1][13], 0);
-    // 1, 97 and 6 are plain cells; 99, 103, 98, huge and negative values are empty
+    // 1, 97 and 6 are plain cells; 98 and negative values are empty
     EXPECT_EQ(CellAt(X(2), Y(3)), 0);
     EXPECT_EQ(CellAt(X(3), Y(3)), 0);
     EXPECT_EQ(CellAt(X(4), Y(3)), 0);
@@ -120,21 +121,46 @@ TEST_F(BoardSetup, OrderPlacesStopAtTwelveAndOddValuesAreEmpty) {
     EXPECT_EQ(CellAt(X(9), Y(3)), 0);
 }
 
-TEST_F(BoardSetup, MissingOrShortFileGivesWhatItHolds) {
+TEST_F(BoardSetup, MissingOrDamagedFileGivesAnEmptyBoardAndIsNamed) {
     level = 2;  // file 2 does not exist here
     preparelevelmatch3();
     EXPECT_EQ(cella[1], 0);
     EXPECT_EQ(CountKind(999), 0);
 
-    auto v = board_fixture::Codes({"", ".ooo"});
-    board_fixture::WriteLevel(dir, 1, v);
-    std::string path = dir + "/data/levelz/m3/lvla001.lvl";
-    std::filesystem::resize_file(path, 23 * 4 + 2);  // 23 values and two stray bytes
-    level = 1;
+    // Each file holds two good cells, then its fault at value 24 (a file of
+    // its own: each damaged file is told once a run).
+    struct Case {
+        int file;
+        int code;      // value 24; 0 for a file cut short after 23 values
+        const char* told;
+    } cases[] = {{31, 0, "cut short at code 24 of 300"},
+                 {32, 99, "code 24 is 99"},       // an order of no items
+                 {33, 103, "code 24 is 103"},     // an order of four
+                 {34, 2000000000, "code 24 is 2000000000"}};
+    for (const Case& c : cases) {
+        auto v = board_fixture::Codes({"", ".oo"});
+        v[23] = c.code;
+        board_fixture::WriteLevel(dir, c.file, v);
+        char name[64];
+        std::snprintf(name, sizeof name, "data/levelz/m3/lvla%03d.lvl", c.file);
+        if (c.code == 0) std::filesystem::resize_file(name, 23 * 4 + 2);  // and two stray bytes
+        for (int k = 1; k <= 300; k++) hla[k] = 7;
+        ::testing::internal::CaptureStderr();
+        readlevelfile(c.file);
+        readlevelfile(c.file);  // the map previews read it before the level does
+        std::string err = ::testing::internal::GetCapturedStderr();
+        for (int k = 1; k <= 300; k++) ASSERT_EQ(hla[k], 0) << name << " value " << k;
+        EXPECT_EQ(err, std::string("marindel: ") + name + " is damaged (" + c.told + "); it is taken as missing\n");
+        const auto& missing = MissingFiles();
+        EXPECT_NE(std::find(missing.begin(), missing.end(), name), missing.end()) << name;
+    }
+    // the level plays the board a missing file gives
+    for (int lvl = 1; lvl <= 120; lvl++)
+        if (levelzeiger[lvl] == 32) level = lvl;
+    ASSERT_EQ(levelzeiger[level], 32);
     preparelevelmatch3();
-    EXPECT_GT(CellAt(X(2), Y(2)), 0);
-    EXPECT_GT(CellAt(X(3), Y(2)), 0);
-    EXPECT_EQ(CellAt(X(4), Y(2)), 0);  // value 24 was cut off
+    EXPECT_EQ(cella[1], 0);
+    EXPECT_EQ(CountKind(999), 0);
 }
 
 TEST_F(BoardSetup, OrdersToServeGrowWithTheFileNumber) {

@@ -32,10 +32,10 @@ int PreviewItemAt(int l, int x, int y) {
 
 TEST_F(BoardSetup, PreviewKeepsCodesAtFullCellCentresAndAnchorsCountAsNeighbours) {
     // row 2: a cell, an order anchor of size 1; row 3: a cell under the first
-    // and one in column 1 (never a cell); codes 98 and 99 in row 4
+    // and one in column 1 (never a cell); codes 98 and 102 in row 4
     auto codes = Codes({"oooo", ".o1", "oo", ".o"});
-    codes[3 * 20 + 2] = 98;  // h 99
-    codes[3 * 20 + 3] = 99;  // h 100
+    codes[3 * 20 + 2] = 98;   // h 99
+    codes[3 * 20 + 3] = 102;  // h 103
     WriteLevel(dir, 1, codes);
     load_for_preview_match3();
 
@@ -47,8 +47,8 @@ TEST_F(BoardSetup, PreviewKeepsCodesAtFullCellCentresAndAnchorsCountAsNeighbours
     EXPECT_EQ(PreviewCellAt(1, 48, 144), 0) << "column 1 makes no cell";
     EXPECT_EQ(PreviewCellAt(1, 96, 48), 0) << "row 1 makes no cell";
     EXPECT_EQ(preview_cella[1][PreviewCellAt(1, 144, 192)], 99);
-    EXPECT_EQ(preview_cella[1][PreviewCellAt(1, 192, 192)], 100);
-    // items on board cells only, none on the anchor or on codes 99 and 100
+    EXPECT_EQ(preview_cella[1][PreviewCellAt(1, 192, 192)], 103);
+    // items on board cells only, none on the anchor or on codes 98 and 102
     EXPECT_GE(PreviewItemAt(1, 96, 96), 1);
     EXPECT_LE(PreviewItemAt(1, 96, 96), 5);
     EXPECT_EQ(PreviewItemAt(1, 144, 96), 0);

@@ -1,7 +1,8 @@
-// Data files deleted in batches (and a data folder that cannot be read):
-// the loading screen and a level played by the bot still run to the end,
-// and the dump's missing_files names the deleted files the run asked for
-// and nothing else.
+// Data files deleted in batches: the loading screen and a level played by
+// the bot still run to the end, and the dump's missing_files names the
+// deleted files the run asked for and nothing else. Without a file the
+// first screens need (or without a readable data folder) the game does not
+// start: it says so and ends with exit code 1.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/loading.h"
 #include "tests/harness_run.h"
 
 using namespace testing_harness;
@@ -22,6 +24,7 @@ namespace {
 std::string GameCopy(const std::string& name) {
     std::string folder = "missing-" + name;
     std::replace(folder.begin(), folder.end(), ' ', '-');  // the path goes through a shell
+    std::replace(folder.begin(), folder.end(), '/', '-');
     std::string d = FreshDir(folder);
     fs::copy(BuildDir() + "/data", d + "/data", fs::copy_options::recursive | fs::copy_options::create_hard_links);
     fs::create_hard_link(BuildDir() + "/marindel-play", d + "/marindel-play");
@@ -52,21 +55,60 @@ std::vector<std::string> DumpStrings(const std::string& path, const std::string&
 
 constexpr int kFrames = 900;  // the loading screen, then some 140 frames of play
 
+// The copy in d plays `level` with the bot for kFrames frames, dumping at
+// the end into d/end.json.
+RunResult PlayCopy(const std::string& d, int level) {
+    return RunCommand("cd " + d + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./marindel-play --home " + d +
+                      "/home --level " + std::to_string(level) + " --bot --frames " + std::to_string(kFrames) +
+                      " --dump end:" + d + "/end.json 2>&1");
+}
+
 // Deletes `gone` from a copy, plays `level` with the bot; returns what the
 // dump names missing.
 std::set<std::string> RunWithout(const std::string& name, const std::vector<std::string>& gone, int level) {
     std::string d = GameCopy(name);
     for (auto& f : gone) fs::remove(d + "/" + f);
-    std::string cmd = "cd " + d + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./marindel-play --home " + d +
-                      "/home --level " + std::to_string(level) + " --bot --frames " + std::to_string(kFrames) +
-                      " --dump end:" + d + "/end.json > " + d + "/out.txt 2>&1";
-    int st = std::system(cmd.c_str());
-    EXPECT_EQ(st, 0) << name << ": " << ReadAll(d + "/out.txt");
-    EXPECT_NE(ReadAll(d + "/out.txt").find(std::to_string(kFrames) + " frames run, ended: frame limit"), std::string::npos)
-        << name << ": " << ReadAll(d + "/out.txt");
+    RunResult r = PlayCopy(d, level);
+    EXPECT_EQ(r.exitCode, 0) << name << ": " << r.output;
+    EXPECT_NE(r.output.find(std::to_string(kFrames) + " frames run, ended: frame limit"), std::string::npos)
+        << name << ": " << r.output;
     auto m = DumpStrings(d + "/end.json", "missing_files");
     if (!::testing::Test::HasFailure()) fs::remove_all(d);
     return {m.begin(), m.end()};
+}
+
+// A data file's name as the data folder spells it ("data/UI/x.png" is data/ui/x.png).
+std::string Spelled(const std::string& f) {
+    return marindel::ResolvePath(BuildDir() + "/" + f).substr(BuildDir().size() + 1);
+}
+
+bool FirstScreenFile(const std::string& f) {
+    auto first = marindel::firstscreenfiles();
+    return std::any_of(first.begin(), first.end(), [&f](const std::string& g) { return Spelled(g) == f; });
+}
+
+// Deletes `gone` (first-screen files among them) from a copy: the start
+// ends at once with exit code 1 and one line naming the data folder and
+// what it lacks (`told`), opens no frame and writes no save; the dump
+// names the deleted files.
+void StartWithout(const std::string& name, const std::vector<std::string>& gone, const std::string& told) {
+    std::string d = GameCopy(name);
+    for (auto& f : gone) fs::remove_all(d + "/" + Spelled(f));
+    if (gone == std::vector<std::string>{"data"}) std::ofstream(d + "/data") << "";  // a file in its place stops root too
+    RunResult r = PlayCopy(d, 12);
+    EXPECT_EQ(r.exitCode, 1) << name << ": " << r.output;
+    EXPECT_NE(r.output.find("marindel: Marindel cannot start: its data folder " + d + "/data/" + told + "\n"),
+              std::string::npos)
+        << name << ": " << r.output;
+    EXPECT_NE(r.output.find("0 frames run"), std::string::npos) << name << ": " << r.output;
+    EXPECT_FALSE(fs::exists(d + "/home/Veldrisk")) << name;
+    auto m = DumpStrings(d + "/end.json", "missing_files");
+    std::set<std::string> named(m.begin(), m.end());
+    // without a folder to look in, the names stay as the game writes them
+    bool nofolder = gone.front() == "data";
+    for (auto& f : nofolder ? marindel::firstscreenfiles() : gone)
+        EXPECT_TRUE(named.count(nofolder ? f : Spelled(f))) << name << ": " << f;
+    if (!::testing::Test::HasFailure()) fs::remove_all(d);
 }
 
 std::string LevelFile(int filenumber) {
@@ -93,8 +135,7 @@ void CheckBatch(const std::string& name, const std::vector<std::string>& gone, i
 std::vector<std::string> Slice(bool sound, size_t first, size_t step) {
     std::vector<std::string> pick, out;
     for (auto& f : DataFiles()) {
-        if (f.find("/levelz/") != std::string::npos || f.find("/texts/codetexts") != std::string::npos ||
-            f.find("splashconfig") != std::string::npos || f.find("button1.ogg") != std::string::npos)
+        if (f.find("/levelz/") != std::string::npos || FirstScreenFile(f) || f.find("button1.ogg") != std::string::npos)
             continue;  // button1.ogg decides whether any sound loads
         bool s = f.find("/sound/") != std::string::npos || f.find("/music/") != std::string::npos;
         if (s == sound) pick.push_back(f);
@@ -103,39 +144,29 @@ std::vector<std::string> Slice(bool sound, size_t first, size_t step) {
     return out;
 }
 
-// One run: the text table, the splash configuration, the level file, every
-// seventh picture and every fifth sound.
-TEST(MissingData, TextTableSplashConfigurationLevelFilePicturesAndSounds) {
-    std::vector<std::string> named = {"data/texts/codetexts.txt", "data/branding/splashconfig.txt", LevelFile(11)};
+// One run: the level file, every seventh picture and every fifth sound.
+TEST(MissingData, LevelFilePicturesAndSounds) {
+    std::vector<std::string> named = {LevelFile(11)};
     std::vector<std::string> gone = named;
     for (auto& f : Slice(false, 0, 7)) gone.push_back(f);
     for (auto& f : Slice(true, 1, 5)) gone.push_back(f);
     CheckBatch("sample", gone, 12, named, nullptr);
 }
 
+// The first screens' files: the text table and the splash configuration
+// alone, a font sheet with a loading-screen picture, and every one of them.
+TEST(MissingData, FirstScreenFileEndsTheStartWithAMessage) {
+    StartWithout("texts", {"data/texts/codetexts.txt"}, " lacks texts/codetexts.txt.");
+    StartWithout("splash", {"data/branding/splashconfig.txt"}, " lacks branding/splashconfig.txt.");
+    StartWithout("font-and-bar", {"data/texts/font40b.png", "data/UI/loadbar.png"},
+                 " lacks ui/loadbar.png, texts/font40b.png.");
+    auto all = marindel::firstscreenfiles();
+    StartWithout("all-first", all, " lacks branding/splashconfig.txt, texts/codetexts.txt, bg/loadbg1.jpg and " +
+                                       std::to_string(all.size() - 3) + " more.");
+}
+
 TEST(MissingData, DataFolderThatCannotBeRead) {
-    std::string d = GameCopy("unreadable");
-    fs::remove_all(d + "/data");
-    // a folder without permissions stops everyone but root; a plain file
-    // in its place stops root too
-    if (geteuid() == 0) {
-        std::ofstream(d + "/data") << "";
-    } else {
-        fs::create_directory(d + "/data");
-        fs::permissions(d + "/data", fs::perms::none);
-    }
-    std::string cmd = "cd " + d + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./marindel-play --home " + d +
-                      "/home --level 12 --bot --frames " + std::to_string(kFrames) + " --dump end:" + d +
-                      "/end.json > " + d + "/out.txt 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << ReadAll(d + "/out.txt");
-    EXPECT_NE(ReadAll(d + "/out.txt").find("frame limit"), std::string::npos) << ReadAll(d + "/out.txt");
-    auto m = DumpStrings(d + "/end.json", "missing_files");
-    std::set<std::string> named(m.begin(), m.end());
-    for (std::string f : {"data/texts/codetexts.txt", "data/branding/splashconfig.txt", "data/levelz/m3/lvla011.lvl"})
-        EXPECT_TRUE(named.count(f)) << f;
-    EXPECT_GT(m.size(), 50u);
-    fs::permissions(d + "/data", fs::perms::owner_all);
-    fs::remove_all(d);
+    StartWithout("unreadable", {"data"}, " is missing or cannot be read.");
 }
 
 // Every file of the data folder but the level files: in batches (the sound
@@ -145,8 +176,14 @@ TEST(MissingData, DISABLED_EveryFile) {
     std::set<std::string> named;
     std::vector<std::string> rest, batch;
     for (auto& f : all)
-        if (f.find("/levelz/") == std::string::npos && f.find("button1.ogg") == std::string::npos) rest.push_back(f);
+        if (f.find("/levelz/") == std::string::npos && f.find("button1.ogg") == std::string::npos && !FirstScreenFile(f))
+            rest.push_back(f);
     std::erase_if(all, [](const std::string& f) { return f.find("/levelz/") != std::string::npos; });
+    // each file of the first screens alone ends the start
+    for (auto& f : marindel::firstscreenfiles()) {
+        StartWithout(f, {f}, " lacks " + Spelled(f).substr(5) + ".");
+        named.insert(Spelled(f));
+    }
     CheckBatch("sound probe", {"data/sound/button1.ogg"}, 12, {"data/sound/button1.ogg"}, &named);
     for (size_t i = 0; i < rest.size(); i++) {
         batch.push_back(rest[i]);

@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         // leave no locks behind for the tests that follow in this process
-        userpath = FreshDir("unreadable-after") + "/";
+        userpath = FreshDir(dir.substr(dir.rfind('/') + 1) + "-after") + "/";
         loadsettings();
         loadplayers(0);
         loadbesttimes(0);
@@ -58,7 +58,11 @@ TEST_F(UnreadableSaves, ProfileThatCannotBeReadIsLeftAloneAndItsSlotUnused) {
     fs::remove(dir + "/players3.ppp");
     unreadable("players3.ppp");
     aktplayer = 3;  // the settings' active profile
+    ::testing::internal::CaptureStderr();
     loadplayers(0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "marindel: " + dir + "/players3.ppp cannot be read (Input/output error): its profile slot stays unused "
+                                   "and the file untouched this run\n");
     EXPECT_TRUE(profileslotlocked(3));
     EXPECT_FALSE(profileslotlocked(2));
     EXPECT_EQ(player[3], "");
@@ -85,7 +89,11 @@ TEST_F(UnreadableSaves, ShortProfileIsKeptBesideTheNewOne) {
     std::string cut = whole.substr(0, 9000);
     std::ofstream(dir + "/players4.ppp", std::ios::binary) << cut;
     std::ofstream(dir + "/players4.ppp.damaged", std::ios::binary) << "an older one";
+    ::testing::internal::CaptureStderr();
     loadplayers(0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "marindel: " + dir + "/players4.ppp is cut short: its profile slot starts empty, and the file is kept as " +
+                  dir + "/players4.ppp.damaged when the slot is saved\n");
     EXPECT_EQ(player[4], "");
     EXPECT_EQ(ReadAll(dir + "/players4.ppp"), cut) << "untouched until the slot is saved";
     player[4] = "Lee";
@@ -99,7 +107,10 @@ TEST_F(UnreadableSaves, ShortProfileIsKeptBesideTheNewOne) {
 
 TEST_F(UnreadableSaves, SettingsThatCannotBeReadAreNeverSaved) {
     unreadable("settings.txt");
+    ::testing::internal::CaptureStderr();
     loadsettings();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "marindel: " + dir + "/settings.txt cannot be read (Input/output error): default settings, not saved this run\n");
     EXPECT_EQ(fullscreen, 1);
     EXPECT_EQ(musiklautsoll, 280);
     EXPECT_EQ(aktplayer, -1);
@@ -111,7 +122,10 @@ TEST_F(UnreadableSaves, SettingsThatCannotBeReadAreNeverSaved) {
 
 TEST_F(UnreadableSaves, BestTimesThatCannotBeReadAreNeverSaved) {
     unreadable("besttimes.ppp");
+    ::testing::internal::CaptureStderr();
     loadbesttimes(0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "marindel: " + dir + "/besttimes.ppp cannot be read (Input/output error): no best time is saved this run\n");
     EXPECT_EQ(besttime[5], -1);
     besttime[5] = 42;
     savebesttimes();

@@ -168,6 +168,8 @@ TEST(GameStart, SecondCopyEndsAtOnce) {
     auto r = RunPlay("--home " + home + " --frames 50", "flock " + lock + " ");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("0 frames run"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("marindel: another copy of the game is already running; this one ends\n"), std::string::npos)
+        << r.output;
     EXPECT_FALSE(fs::exists(home + "/Veldrisk")) << "a second copy writes nothing";
 }
 

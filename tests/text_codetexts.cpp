@@ -57,7 +57,8 @@ TEST(TextTable, Reader) {
         for (auto& [i, s] : c.expect) EXPECT_EQ(tt_text[i], s) << i;
         EXPECT_EQ(tt_text[0], "");
     }
-    // A file of 10 lines fills 1..10; 11..458 stay empty; 459 is never read.
+    // A file of 10 lines fills 1..10; the rest stay empty; the line after
+    // the table's last is never read.
     std::string ten;
     for (int i = 1; i <= 10; i++) ten += kLabel + "t" + std::to_string(i) + "\n";
     LoadFrom(&ten);
@@ -66,8 +67,8 @@ TEST(TextTable, Reader) {
     std::string many;
     for (int i = 1; i <= 470; i++) many += kLabel + "t" + std::to_string(i) + "\n";
     LoadFrom(&many);
-    EXPECT_EQ(tt_text[458], "t458");
-    EXPECT_EQ(tt_text[459], "");
+    EXPECT_EQ(tt_text[codetextcount], "t" + std::to_string(codetextcount));
+    EXPECT_EQ(tt_text[codetextcount + 1], "");
     LoadFrom(nullptr);
     for (int i = 0; i <= 600; i++) EXPECT_EQ(tt_text[i], "") << i;
 }
@@ -96,7 +97,7 @@ std::vector<std::string> AuthoredLines(std::string* raw = nullptr) {
 TEST(TextTable, AuthoredFileIsWellFormed) {
     std::string raw;
     std::vector<std::string> lines = AuthoredLines(&raw);
-    ASSERT_EQ(lines.size(), 458u);
+    ASSERT_EQ(lines.size(), size_t(codetextcount));
     EXPECT_EQ(raw.find('\0'), std::string::npos);
     EXPECT_EQ(raw.find('\t'), std::string::npos);
     initfonts();
@@ -118,10 +119,10 @@ TEST(TextTable, AuthoredFileIsWellFormed) {
 
 TEST(TextTable, AuthoredTextsFitTheirPlaces) {
     std::vector<std::string> lines = AuthoredLines();
-    ASSERT_EQ(lines.size(), 458u);
+    ASSERT_EQ(lines.size(), size_t(codetextcount));
     initfonts();
-    std::string T[459];
-    for (int i = 1; i <= 458; i++) T[i] = lines[i - 1].size() > 17 ? lines[i - 1].substr(17) : "";
+    std::string T[codetextcount + 1];
+    for (int i = 1; i <= codetextcount; i++) T[i] = lines[i - 1].size() > 17 ? lines[i - 1].substr(17) : "";
 
     // Worst cases the program inserts: the widest name the name entry lets
     // through (< 140 px in font 1), level numbers, a long play time.
@@ -162,6 +163,7 @@ TEST(TextTable, AuthoredTextsFitTheirPlaces) {
         {359, 364, 1, mdl},  {365, 365, 5, mdt},  {366, 371, 1, mdl},  {372, 372, 5, mdt},  {373, 378, 1, mdl},
         {380, 380, 4, smt},  {381, 382, 7, sml},  {383, 384, 2, btn},  {386, 386, 4, mdt},  {387, 387, 7, 80},
         {388, 388, 7, 150},  {389, 390, 7, 70},   {391, 391, 4, mdt},  {392, 400, 7, mdl},  {401, 401, 4, mdt},
+        {459, 459, 1, can},  {460, 460, 7, sml},
     };
     for (const Budget& b : budgets)
         for (int i = b.first; i <= b.last; i++)

@@ -66,6 +66,7 @@ struct Options {
     bool untilWon = false;
     int picturekind = 0;   // 0: as the level has it
     int difficulty = 0;
+    int failSavesFrom = -1, failSavesTo = -1;  // frames whose saves fail (-1: none / no end)
 };
 
 Options opt;
@@ -94,7 +95,7 @@ std::string endReason = "the game closed";
                  "                     [--screen map|trophies|intro|outro] [--nextlevel N] [--until-level N] [--detour N]\n"
                  "                     [--reference-drawing] [--texts F:PATH]...\n"
                  "                     [--picturekind K] [--difficulty D]\n"
-                 "                     [--until-won] [--no-draw]\n");
+                 "                     [--until-won] [--no-draw] [--fail-saves A[:B]]\n");
     std::exit(2);
 }
 
@@ -206,8 +207,14 @@ void startLevelIfAsked() {
         harness::StartAdventureLevel(opt.level, opt.movetype, opt.nextlevel);
 }
 
+// Saves in frames A..B fail as on a full disk.
+bool savesFailIn(int f) {
+    return opt.failSavesFrom >= 0 && f >= opt.failSavesFrom && (opt.failSavesTo < 0 || f <= opt.failSavesTo);
+}
+
 void beforeFrame(int f) {
     frameStart = std::chrono::steady_clock::now();
+    SetWritesFail(savesFailIn(f));
     if (f == 1) SeedRnd(opt.seed);
     if (f == countFrom) {
         CALLGRIND_START_INSTRUMENTATION;
@@ -304,7 +311,14 @@ int main(int argc, char** argv) {
         else if (a == "--reference-drawing") SetReferenceDrawing(true);
         else if (a == "--picturekind") opt.picturekind = parseInt(value(), a);
         else if (a == "--difficulty") opt.difficulty = parseInt(value(), a);
-        else usage("unknown option " + a);
+        else if (a == "--fail-saves") {
+            std::string v = value();
+            auto c = v.find(':');
+            opt.failSavesFrom = parseInt(v.substr(0, c), a);
+            if (c != std::string::npos) opt.failSavesTo = parseInt(v.substr(c + 1), a);
+            if (opt.failSavesFrom < 0 || (c != std::string::npos && opt.failSavesTo < opt.failSavesFrom))
+                usage("--fail-saves takes A or A:B with 0 <= A <= B");
+        } else usage("unknown option " + a);
     }
     if (opt.level < 0 || opt.level > 120) usage("--level takes 1..120");
     if (opt.movetype < 1 || opt.movetype > 3) usage("--movetype takes 1..3");
@@ -346,5 +360,6 @@ int main(int argc, char** argv) {
     SetDrawingOff(opt.noDraw);
     SetUserRootOverride(opt.home);
     SetHarnessHooks({beforeFrame, afterPresent, atExit});
+    SetWritesFail(savesFailIn(0));  // frame 0: the start-up before the first frame
     PlatformExit(Marindel());
 }
