@@ -123,28 +123,26 @@ std::vector<std::string> Check(const Level& l) {
     };
     // Moss that ordinary moves rarely reach (tools/levels-moss.py lists the
     // same cells). A pearl on its way down rests on the cell above until the
-    // item below it goes; the items at the foot of a column change only when
-    // they are removed themselves.
+    // item below it goes; the items at the foot of a column or on a stone or
+    // door change only when they are removed themselves.
     auto rarelyreached = [&](int i, int j) -> const char* {
-        auto open = [&](int a, int b, int offi, int offj) {
-            return l.cell(a, b) && l.v[b][a] != 4 && l.v[b][a] != 5 && !(a == offi && b == offj);
-        };
         auto measure = [&](int offi, int offj, int& lines, int& shapes) {
+            auto open = [&](int a, int b) { return usable(a, b) && !(a == offi && b == offj); };
             lines = 0;
             for (auto [di, dj] : {std::pair{1, 0}, {0, 1}})
                 for (int off = -2; off <= 0; off++) {
                     bool all = true;
-                    for (int q = 0; q < 3; q++) all = all && open(i + di * (off + q), j + dj * (off + q), offi, offj);
+                    for (int q = 0; q < 3; q++) all = all && open(i + di * (off + q), j + dj * (off + q));
                     lines += all;
                 }
             std::set<std::vector<int>> found;
             const std::pair<int, int> steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
             for (auto [ai, aj] : steps) {
-                if (!open(i + ai, j + aj, offi, offj)) continue;
+                if (!open(i + ai, j + aj)) continue;
                 for (auto [bi, bj] : steps)
                     for (auto [fi, fj] : {std::pair{i, j}, {i + ai, j + aj}}) {
                         int ki = fi + bi, kj = fj + bj;
-                        if (!open(ki, kj, offi, offj) || (ki == i && kj == j) || (ki == i + ai && kj == j + aj)) continue;
+                        if (!open(ki, kj) || (ki == i && kj == j) || (ki == i + ai && kj == j + aj)) continue;
                         std::vector<int> shape = {j * 21 + i, (j + aj) * 21 + i + ai, kj * 21 + ki};
                         std::sort(shape.begin(), shape.end());
                         found.insert(shape);
@@ -158,10 +156,11 @@ std::vector<std::string> Check(const Level& l) {
         measure(0, 0, lines, shapes);
         if (pearl) measure(i, j - 1, plines, pshapes);
         else plines = lines, pshapes = shapes;
+        bool foot = !l.cell(i, j + 1) || l.v[j + 1][i] == 4 || l.v[j + 1][i] == 5;
         if (plines == 0) return "moss no line reaches below a pearl";
         if (plines <= 1 && pshapes <= 4 && plines < lines) return "moss one line reaches below a pearl";
         if (pshapes <= 2) return "moss in a dead end";
-        if (!l.cell(i, j + 1) && shapes <= 5) return "moss in a bottom corner";
+        if (foot && shapes <= 5) return "moss in a bottom corner";
         return nullptr;
     };
     int cells = 0, runs = 0, orders = 0;

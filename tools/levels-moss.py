@@ -3,7 +3,9 @@
 only rarely (not a test; a help for level design). Usage:
   tools/levels-moss.py [FILE_NUMBERS...]      (default: all 108 designs)
 
-Usable cells are cells without a stone or a door. For a moss cell it counts
+Usable cells are cells without a stone or a door and not below one (a stone
+or door keeps the cells below it empty until it goes). For a moss cell it
+counts
   lines   the lines of three usable cells through it (what a swap must make),
   shapes  the connected sets of three usable cells holding it (what a chain
           or a group of three must cover).
@@ -13,8 +15,8 @@ above. A cell is reported when
   - below a pearl no line is left (only a bomb or a blast can clear it once
     the pearl sits on it), or one line and at most four shapes,
   - at most two shapes are left (a dead end),
-  - or it is at the foot of its column with at most five shapes (a bottom
-    corner): the items at the foot of a column change only when they are
+  - or it is at the foot of its column or on a stone or door with at most
+    five shapes (a bottom corner): the items there change only when they are
     themselves removed, so such a cell waits for its few neighbours.
 Exit status 1 when a cell is reported.
 """
@@ -37,9 +39,12 @@ def adventure_level(n):
 
 def measures(rows):
     """(row, col) -> (lines, shapes, lines below a pearl, shapes below a
-    pearl, foot of the column) for every cell, rows and columns from 0."""
+    pearl, at the foot of the column or on a stone or door) for every usable
+    cell, rows and columns from 0."""
     cells = {(r, c): ch for r, row in enumerate(rows) for c, ch in enumerate(row) if ch in "opmsd"}
-    usable = {rc for rc, ch in cells.items() if ch in "opm"}
+    # a stone or door keeps the cells below it empty until it goes
+    usable = {(r, c) for (r, c), ch in cells.items()
+              if ch in "opm" and not any(cells.get((rr, c)) in ("s", "d") for rr in range(r))}
 
     def lines(rc, off):
         r, c = rc
@@ -67,7 +72,7 @@ def measures(rows):
         pearl = any(cells.get((rr, c)) == "p" for rr in range(r))
         off = {(r - 1, c)} if pearl else set()
         out[(r, c)] = (lines((r, c), set()), shapes((r, c), set()), lines((r, c), off), shapes((r, c), off),
-                       (r + 1, c) not in cells)
+                       cells.get((r + 1, c), "s") in "sd")
     return out
 
 
@@ -87,7 +92,9 @@ def hard(m):
 
 def hard_cells(rows):
     m = measures(rows)
-    return [(rc, hard(m[rc])) for rc in sorted(m) if rows[rc[0]][rc[1]] == "m" and hard(m[rc])]
+    moss = [(r, c) for r, row in enumerate(rows) for c, ch in enumerate(row) if ch == "m"]
+    out = [(rc, hard(m[rc]) if rc in m else "below a stone or door") for rc in moss]
+    return [(rc, why) for rc, why in out if why]
 
 
 def main():
