@@ -158,7 +158,7 @@ std::vector<std::string> Check(const Level& l) {
         else plines = lines, pshapes = shapes;
         bool foot = !l.cell(i, j + 1) || l.v[j + 1][i] == 4 || l.v[j + 1][i] == 5;
         if (plines == 0) return "moss no line reaches below a pearl";
-        if (plines <= 1 && pshapes <= 4 && plines < lines) return "moss one line reaches below a pearl";
+        if (plines <= 1 && plines < lines) return "moss one line reaches below a pearl";
         if (pshapes <= 2) return "moss in a dead end";
         if (foot && shapes <= 5) return "moss in a bottom corner";
         return nullptr;

@@ -13,7 +13,7 @@ A pearl on its way down rests on the cell above a moss cell until that cell's
 item goes, so below a pearl's start both are counted again without the cell
 above. A cell is reported when
   - below a pearl no line is left (only a bomb or a blast can clear it once
-    the pearl sits on it), or one line and at most four shapes,
+    the pearl sits on it) or only one line,
   - at most two shapes are left (a dead end),
   - or it is at the foot of its column or on a stone or door with at most
     five shapes (a bottom corner): the items there change only when they are
@@ -81,8 +81,8 @@ def hard(m):
     ln, sh, pln, psh, foot = m
     if pln == 0:
         return "no line left below a pearl"
-    if pln <= 1 and psh <= 4 and pln < ln:
-        return "one line and %d shapes left below a pearl" % psh
+    if pln <= 1 and pln < ln:
+        return "one line left below a pearl"
     if psh <= 2:
         return "%d shapes%s" % (psh, " below a pearl" if psh < sh else "")
     if foot and sh <= 5:
