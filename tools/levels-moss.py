@@ -17,7 +17,8 @@ above. A cell is reported when
   - at most two shapes are left (a dead end),
   - or it is at the foot of its column or on a stone or door with at most
     five shapes (a bottom corner): the items there change only when they are
-    themselves removed, so such a cell waits for its few neighbours.
+    themselves removed, so such a cell waits for its few neighbours;
+  - or it lies below a stone or door itself.
 Exit status 1 when a cell is reported.
 """
 import os
@@ -80,7 +81,7 @@ def hard(m):
     """Why a moss cell with measures m is rarely reached, or None."""
     ln, sh, pln, psh, foot = m
     if pln == 0:
-        return "no line left below a pearl"
+        return "no line left below a pearl" if ln else "no line of three"
     if pln <= 1 and pln < ln:
         return "one line left below a pearl"
     if psh <= 2:
