@@ -2,10 +2,12 @@
 // through the headless harness.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "adventure/gamestuff.h"
 #include "adventure/map.h"
@@ -119,6 +121,48 @@ std::vector<std::string> Check(const Level& l) {
             }
         return false;
     };
+    // Moss that ordinary moves rarely reach (tools/levels-moss.py lists the
+    // same cells). A pearl on its way down rests on the cell above until the
+    // item below it goes; the items at the foot of a column or on a stone or
+    // door change only when they are removed themselves.
+    auto rarelyreached = [&](int i, int j) -> const char* {
+        auto measure = [&](int offi, int offj, int& lines, int& shapes) {
+            auto open = [&](int a, int b) { return usable(a, b) && !(a == offi && b == offj); };
+            lines = 0;
+            for (auto [di, dj] : {std::pair{1, 0}, {0, 1}})
+                for (int off = -2; off <= 0; off++) {
+                    bool all = true;
+                    for (int q = 0; q < 3; q++) all = all && open(i + di * (off + q), j + dj * (off + q));
+                    lines += all;
+                }
+            std::set<std::vector<int>> found;
+            const std::pair<int, int> steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (auto [ai, aj] : steps) {
+                if (!open(i + ai, j + aj)) continue;
+                for (auto [bi, bj] : steps)
+                    for (auto [fi, fj] : {std::pair{i, j}, {i + ai, j + aj}}) {
+                        int ki = fi + bi, kj = fj + bj;
+                        if (!open(ki, kj) || (ki == i && kj == j) || (ki == i + ai && kj == j + aj)) continue;
+                        std::vector<int> shape = {j * 21 + i, (j + aj) * 21 + i + ai, kj * 21 + ki};
+                        std::sort(shape.begin(), shape.end());
+                        found.insert(shape);
+                    }
+            }
+            shapes = int(found.size());
+        };
+        bool pearl = false;
+        for (int jj = 1; jj < j; jj++) pearl = pearl || (l.cell(i, jj) && l.v[jj][i] == 2);
+        int lines, shapes, plines, pshapes;
+        measure(0, 0, lines, shapes);
+        if (pearl) measure(i, j - 1, plines, pshapes);
+        else plines = lines, pshapes = shapes;
+        bool foot = !l.cell(i, j + 1) || l.v[j + 1][i] == 4 || l.v[j + 1][i] == 5;
+        if (plines == 0) return "moss no line reaches below a pearl";
+        if (plines <= 1 && plines < lines) return "moss one line reaches below a pearl";
+        if (pshapes <= 2) return "moss in a dead end";
+        if (foot && shapes <= 5) return "moss in a bottom corner";
+        return nullptr;
+    };
     int cells = 0, runs = 0, orders = 0;
     std::vector<std::pair<int, int>> places;
     for (int j = 1; j <= 15; j++)
@@ -132,6 +176,7 @@ std::vector<std::string> Check(const Level& l) {
                     say("edge cell without a rim piece", i, j);
                 if (i < 2 || j < 3 || j > 13) say("cell outside the play area", i, j);
                 if (c == 3 && !online(i, j)) say("moss no move can reach", i, j);
+                if (c == 3 && rarelyreached(i, j)) say(rarelyreached(i, j), i, j);
                 if (c == 4 || c == 5) {
                     bool ok = false;
                     for (auto [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})

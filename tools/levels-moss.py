@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Lists the moss cells of the board level designs that ordinary moves reach
+only rarely (not a test; a help for level design). Usage:
+  tools/levels-moss.py [FILE_NUMBERS...]      (default: all 108 designs)
+
+Usable cells are cells without a stone or a door and not below one (a stone
+or door keeps the cells below it empty until it goes). For a moss cell it
+counts
+  lines   the lines of three usable cells through it (what a swap must make),
+  shapes  the connected sets of three usable cells holding it (what a chain
+          or a group of three must cover).
+A pearl on its way down rests on the cell above a moss cell until that cell's
+item goes, so below a pearl's start both are counted again without the cell
+above. A cell is reported when
+  - below a pearl no line is left (only a bomb or a blast can clear it once
+    the pearl sits on it) or only one line,
+  - at most two shapes are left (a dead end),
+  - or it is at the foot of its column or on a stone or door with at most
+    five shapes (a bottom corner): the items there change only when they are
+    themselves removed, so such a cell waits for its few neighbours;
+  - or it lies below a stone or door itself.
+Exit status 1 when a cell is reported.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCES = os.path.join(HERE, "..", "content", "sources", "levels")
+
+
+def read_design(n):
+    with open(os.path.join(SOURCES, "lvla%03d.txt" % n)) as f:
+        rows = [line.rstrip("\n") for line in f if not line.startswith(";")]
+    return [r for r in rows if r][:15]
+
+
+def adventure_level(n):
+    return n + (n - 1) // 9
+
+
+def measures(rows):
+    """(row, col) -> (lines, shapes, lines below a pearl, shapes below a
+    pearl, at the foot of the column or on a stone or door) for every usable
+    cell, rows and columns from 0."""
+    cells = {(r, c): ch for r, row in enumerate(rows) for c, ch in enumerate(row) if ch in "opmsd"}
+    # a stone or door keeps the cells below it empty until it goes
+    usable = {(r, c) for (r, c), ch in cells.items()
+              if ch in "opm" and not any(cells.get((rr, c)) in ("s", "d") for rr in range(r))}
+
+    def lines(rc, off):
+        r, c = rc
+        n = 0
+        for dr, dc in ((0, 1), (1, 0)):
+            for k in range(3):
+                line = [(r + (i - k) * dr, c + (i - k) * dc) for i in range(3)]
+                n += all(x in usable and x not in off for x in line)
+        return n
+
+    def nbrs(rc, off):
+        r, c = rc
+        return [x for x in ((r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1)) if x in usable and x not in off]
+
+    def shapes(rc, off):
+        found = set()
+        for a in nbrs(rc, off):
+            for b in nbrs(rc, off) + nbrs(a, off):
+                if b not in (rc, a):
+                    found.add(frozenset((rc, a, b)))
+        return len(found)
+
+    out = {}
+    for (r, c) in usable:
+        pearl = any(cells.get((rr, c)) == "p" for rr in range(r))
+        off = {(r - 1, c)} if pearl else set()
+        out[(r, c)] = (lines((r, c), set()), shapes((r, c), set()), lines((r, c), off), shapes((r, c), off),
+                       cells.get((r + 1, c), "s") in "sd")
+    return out
+
+
+def hard(m):
+    """Why a moss cell with measures m is rarely reached, or None."""
+    ln, sh, pln, psh, foot = m
+    if pln == 0:
+        return "no line left below a pearl" if ln else "no line of three"
+    if pln <= 1 and pln < ln:
+        return "one line left below a pearl"
+    if psh <= 2:
+        return "%d shapes%s" % (psh, " below a pearl" if psh < sh else "")
+    if foot and sh <= 5:
+        return "bottom corner (%d shapes)" % sh
+    return None
+
+
+def hard_cells(rows):
+    m = measures(rows)
+    moss = [(r, c) for r, row in enumerate(rows) for c, ch in enumerate(row) if ch == "m"]
+    out = [(rc, hard(m[rc]) if rc in m else "below a stone or door") for rc in moss]
+    return [(rc, why) for rc, why in out if why]
+
+
+def main():
+    files = [int(a) for a in sys.argv[1:]] or range(1, 109)
+    total = 0
+    for n in files:
+        for (r, c), why in hard_cells(read_design(n)):
+            total += 1
+            print("file %3d level %3d row %2d col %2d: %s" % (n, adventure_level(n), r + 1, c + 1, why))
+    print("%d moss cells rarely reached" % total)
+    return 1 if total else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
