@@ -138,8 +138,11 @@ TEST(FailingSaves, LevelWonOnAFullDiskIsToldAndTheOldFilesStay) {
     ASSERT_EQ(RunPlay("--home " + home + " --frames 1").exitCode, 0);  // a first start writes every file
     const std::string saves = home + "/Veldrisk/Marindel/";
     const std::string profile = ReadAll(saves + "players1.ppp"), times = ReadAll(saves + "besttimes.ppp");
+    // the floating message lives 45 frames: a dump every 20 frames sees it
+    std::string dumps;
+    for (int f = 1000; f <= 3400; f += 20) dumps += " --dump " + std::to_string(f) + ":" + home + "/d" + std::to_string(f) + ".json";
     RunResult r = RunPlay("--home " + home + " --level 1 --bot --no-draw --fail-saves 0 --frames 3400 --tables mes --dump end:" +
-                          home + "/end.json");
+                          home + "/end.json" + dumps);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_NE(r.output.find("bot: level 1 won"), std::string::npos) << r.output;
     for (const char* file : {"players1.ppp", "besttimes.ppp"})
@@ -149,6 +152,8 @@ TEST(FailingSaves, LevelWonOnAFullDiskIsToldAndTheOldFilesStay) {
     EXPECT_EQ(ReadAll(saves + "players1.ppp"), profile);
     EXPECT_EQ(ReadAll(saves + "besttimes.ppp"), times);
     EXPECT_EQ(DumpInt(home + "/end.json", "savefail"), 2);
-    EXPECT_NE(ReadAll(home + "/end.json").find("\"The game could not be saved!\""), std::string::npos)
-        << "the floating message of the level screen";
+    bool told = false;
+    for (int f = 1000; f <= 3400 && !told; f += 20)
+        told = ReadAll(home + "/d" + std::to_string(f) + ".json").find("\"The game could not be saved!\"") != std::string::npos;
+    EXPECT_TRUE(told) << "the floating message of the level screen";
 }
