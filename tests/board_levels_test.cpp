@@ -112,29 +112,35 @@ std::vector<std::string> Check(const Level& l) {
     auto usable = [&](int i, int j) {
         return l.cell(i, j) && l.v[j][i] != 4 && l.v[j][i] != 5 && !blocked[i][j];
     };
-    auto online = [&](int i, int j) {
-        for (auto [di, dj] : {std::pair{1, 0}, {0, 1}})
-            for (int off = -2; off <= 0; off++) {
+    // lines of three usable cells through (i, j) without the cells in off
+    auto linesthrough = [&](int i, int j, const std::set<std::pair<int, int>>& off, bool across) {
+        auto open = [&](int a, int b) { return usable(a, b) && !off.count({a, b}); };
+        int lines = 0;
+        for (auto [di, dj] : {std::pair{1, 0}, {0, 1}}) {
+            if (across && dj) continue;
+            for (int o = -2; o <= 0; o++) {
                 bool all = true;
-                for (int q = 0; q < 3; q++) all = all && usable(i + di * (off + q), j + dj * (off + q));
-                if (all) return true;
+                for (int q = 0; q < 3; q++) all = all && open(i + di * (o + q), j + dj * (o + q));
+                lines += all;
             }
-        return false;
+        }
+        return lines;
     };
+    auto online = [&](int i, int j) { return linesthrough(i, j, {}, false) > 0; };
     // Moss that ordinary moves rarely reach (tools/levels-moss.py lists the
     // same cells). A pearl on its way down rests on the cell above until the
     // item below it goes; the items at the foot of a column or on a stone or
     // door change only when they are removed themselves.
+    auto code = [&](int i, int j) { return l.cell(i, j) ? l.v[j][i] : -1; };
+    auto pearlabove = [&](int i, int j) {
+        for (int jj = 1; jj < j; jj++)
+            if (code(i, jj) == 2) return true;
+        return false;
+    };
     auto rarelyreached = [&](int i, int j) -> const char* {
         auto measure = [&](int offi, int offj, int& lines, int& shapes) {
             auto open = [&](int a, int b) { return usable(a, b) && !(a == offi && b == offj); };
-            lines = 0;
-            for (auto [di, dj] : {std::pair{1, 0}, {0, 1}})
-                for (int off = -2; off <= 0; off++) {
-                    bool all = true;
-                    for (int q = 0; q < 3; q++) all = all && open(i + di * (off + q), j + dj * (off + q));
-                    lines += all;
-                }
+            lines = linesthrough(i, j, {{offi, offj}}, false);
             std::set<std::vector<int>> found;
             const std::pair<int, int> steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
             for (auto [ai, aj] : steps) {
@@ -150,8 +156,7 @@ std::vector<std::string> Check(const Level& l) {
             }
             shapes = int(found.size());
         };
-        bool pearl = false;
-        for (int jj = 1; jj < j; jj++) pearl = pearl || (l.cell(i, jj) && l.v[jj][i] == 2);
+        bool pearl = pearlabove(i, j);
         int lines, shapes, plines, pshapes;
         measure(0, 0, lines, shapes);
         if (pearl) measure(i, j - 1, plines, pshapes);
@@ -161,6 +166,28 @@ std::vector<std::string> Check(const Level& l) {
         if (plines <= 1 && plines < lines) return "moss one line reaches below a pearl";
         if (pshapes <= 2) return "moss in a dead end";
         if (foot && shapes <= 5) return "moss in a bottom corner";
+        // a narrow arm: pearls above it and beside it rest on the row above,
+        // and the arm below is too narrow for a line across
+        std::set<std::pair<int, int>> resting;
+        for (int d = -1; d <= 1; d++)
+            if (pearlabove(i + d, j)) resting.insert({i + d, j - 1});
+        bool side = !usable(i - 1, j) || !usable(i + 1, j);
+        if (pearl && resting.size() >= 2 && side && linesthrough(i, j + 1, {}, true) == 0 &&
+            linesthrough(i, j, resting, false) <= 2)
+            return "moss in a narrow arm below pearls";
+        // beside a pearl stack, in a column that ends on a stone or door
+        int end = j + 1;
+        while (code(i, end) == 0 || code(i, end) == 2 || code(i, end) == 3) end++;
+        bool stack = false;
+        for (int d : {-1, 1}) stack = stack || (code(i + d, j) == 2 && code(i + d, j + 1) == 2);
+        if (stack && (code(i, end) == 4 || code(i, end) == 5)) {
+            std::set<std::pair<int, int>> off = resting;
+            for (int jj = 1; jj <= 15; jj++)
+                for (int ii = 1; ii <= 20; ii++)
+                    if (code(ii, jj) == 2) off.insert({ii, jj});
+            off.erase({i, j});
+            if (linesthrough(i, j, off, false) <= 1) return "moss beside a pearl stack";
+        }
         return nullptr;
     };
     int cells = 0, runs = 0, orders = 0;

@@ -19,6 +19,16 @@ above. A cell is reported when
     five shapes (a bottom corner): the items there change only when they are
     themselves removed, so such a cell waits for its few neighbours;
   - or it lies below a stone or door itself.
+Two more places are narrow ones where pearls crowd the few lines:
+  - an arm: pearls start above the cell in its own column and in a column
+    beside it, the cell lies at a side of the board (no usable cell left or
+    right of it), the row below it has no line of three through the cell
+    below (the arm is at most two cells wide), and with both pearls resting
+    on the cells above at most two lines are left;
+  - beside a pearl stack: a cell beside it holds a pearl's start with another
+    pearl starting below that, the cell's column ends on a stone or door, and
+    with the pearls on their start cells and resting above it at most one
+    line is left.
 Exit status 1 when a cell is reported.
 """
 import os
@@ -40,17 +50,18 @@ def adventure_level(n):
 
 def measures(rows):
     """(row, col) -> (lines, shapes, lines below a pearl, shapes below a
-    pearl, at the foot of the column or on a stone or door) for every usable
-    cell, rows and columns from 0."""
+    pearl, at the foot of the column or on a stone or door, lines left in a
+    narrow arm, lines left beside a pearl stack) for every usable cell, rows
+    and columns from 0; the last two are None where the place is not one."""
     cells = {(r, c): ch for r, row in enumerate(rows) for c, ch in enumerate(row) if ch in "opmsd"}
     # a stone or door keeps the cells below it empty until it goes
     usable = {(r, c) for (r, c), ch in cells.items()
               if ch in "opm" and not any(cells.get((rr, c)) in ("s", "d") for rr in range(r))}
 
-    def lines(rc, off):
+    def lines(rc, off, ways=((0, 1), (1, 0))):
         r, c = rc
         n = 0
-        for dr, dc in ((0, 1), (1, 0)):
+        for dr, dc in ways:
             for k in range(3):
                 line = [(r + (i - k) * dr, c + (i - k) * dc) for i in range(3)]
                 n += all(x in usable and x not in off for x in line)
@@ -68,18 +79,33 @@ def measures(rows):
                     found.add(frozenset((rc, a, b)))
         return len(found)
 
+    def pearl_above(r, c):
+        return any(cells.get((rr, c)) == "p" for rr in range(r))
+
+    starts = {rc for rc, ch in cells.items() if ch == "p"}
     out = {}
     for (r, c) in usable:
-        pearl = any(cells.get((rr, c)) == "p" for rr in range(r))
+        pearl = pearl_above(r, c)
         off = {(r - 1, c)} if pearl else set()
+        # the narrow places (see narrow())
+        resting = {(r - 1, c + d) for d in (-1, 0, 1) if pearl_above(r, c + d)}
+        arm = (pearl and len(resting) >= 2 and ((r, c - 1) not in usable or (r, c + 1) not in usable)
+               and lines((r + 1, c), set(), ((0, 1),)) == 0)
+        foot = r + 1
+        while cells.get((foot, c)) in ("o", "p", "m"):
+            foot += 1
+        stack = (cells.get((foot, c)) in ("s", "d")
+                 and any(cells.get((r, c + d)) == "p" and cells.get((r + 1, c + d)) == "p" for d in (-1, 1)))
         out[(r, c)] = (lines((r, c), set()), shapes((r, c), set()), lines((r, c), off), shapes((r, c), off),
-                       cells.get((r + 1, c), "s") in "sd")
+                       cells.get((r + 1, c), "s") in "sd",
+                       lines((r, c), resting) if arm else None,
+                       lines((r, c), (starts | resting) - {(r, c)}) if stack else None)
     return out
 
 
 def hard(m):
     """Why a moss cell with measures m is rarely reached, or None."""
-    ln, sh, pln, psh, foot = m
+    ln, sh, pln, psh, foot, arm, stack = m
     if pln == 0:
         return "no line left below a pearl" if ln else "no line of three"
     if pln <= 1 and pln < ln:
@@ -88,6 +114,10 @@ def hard(m):
         return "%d shapes%s" % (psh, " below a pearl" if psh < sh else "")
     if foot and sh <= 5:
         return "bottom corner (%d shapes)" % sh
+    if arm is not None and arm <= 2:
+        return "narrow arm below pearls (%d lines)" % arm
+    if stack is not None and stack <= 1:
+        return "beside a pearl stack (%d line%s)" % (stack, "" if stack == 1 else "s")
     return None
 
 
