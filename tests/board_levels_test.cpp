@@ -137,6 +137,11 @@ std::vector<std::string> Check(const Level& l) {
             if (code(i, jj) == 2) return true;
         return false;
     };
+    // the board's outermost columns
+    int left = 21, right = 0;
+    for (int i = 1; i <= 20; i++)
+        for (int j = 1; j <= 15; j++)
+            if (l.cell(i, j)) left = std::min(left, i), right = std::max(right, i);
     auto rarelyreached = [&](int i, int j) -> const char* {
         auto measure = [&](int offi, int offj, int& lines, int& shapes) {
             auto open = [&](int a, int b) { return usable(a, b) && !(a == offi && b == offj); };
@@ -188,6 +193,15 @@ std::vector<std::string> Check(const Level& l) {
             off.erase({i, j});
             if (linesthrough(i, j, off, false) <= 1) return "moss beside a pearl stack";
         }
+        // a far side: in the outermost column of a wide board, right on the
+        // column's two lowest cells when no line runs across them (only
+        // moves through the column change them), or one cell higher below a
+        // pearl, which comes to rest on them and stays
+        int low = j;
+        while (usable(i, low + 1)) low++;
+        if ((i == left || i == right) && right - left >= 11 && (low - j == 2 || (pearl && low - j == 3)) &&
+            linesthrough(i, low - 1, {}, true) == 0 && linesthrough(i, low, {}, true) == 0)
+            return "moss on a far side above a stub";
         return nullptr;
     };
     int cells = 0, runs = 0, orders = 0;

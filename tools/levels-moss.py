@@ -29,6 +29,12 @@ Two more places are narrow ones where pearls crowd the few lines:
     pearl starting below that, the cell's column ends on a stone or door, and
     with the pearls on their start cells and resting above it at most one
     line is left.
+And one far from where most moves happen:
+  - a far side: the cell lies in the outermost column of a board twelve or
+    more columns wide, no line of three runs across the two lowest cells of
+    its column (only moves through the column itself ever change them), and
+    it lies right on them, or below a pearl's start one cell higher (the
+    pearl comes to rest on them and stays): its item then rarely changes.
 Exit status 1 when a cell is reported.
 """
 import os
@@ -51,8 +57,9 @@ def adventure_level(n):
 def measures(rows):
     """(row, col) -> (lines, shapes, lines below a pearl, shapes below a
     pearl, at the foot of the column or on a stone or door, lines left in a
-    narrow arm, lines left beside a pearl stack) for every usable cell, rows
-    and columns from 0; the last two are None where the place is not one."""
+    narrow arm, lines left beside a pearl stack, on a far side) for every
+    usable cell, rows and columns from 0; the narrow arm and the pearl stack
+    are None where the place is not one."""
     cells = {(r, c): ch for r, row in enumerate(rows) for c, ch in enumerate(row) if ch in "opmsd"}
     # a stone or door keeps the cells below it empty until it goes
     usable = {(r, c) for (r, c), ch in cells.items()
@@ -83,6 +90,9 @@ def measures(rows):
         return any(cells.get((rr, c)) == "p" for rr in range(r))
 
     starts = {rc for rc, ch in cells.items() if ch == "p"}
+    # the outermost columns of a board twelve or more columns wide
+    cols = [c for (_, c) in cells]
+    outer = {min(cols), max(cols)} if max(cols) - min(cols) >= 11 else set()
     out = {}
     for (r, c) in usable:
         pearl = pearl_above(r, c)
@@ -96,16 +106,24 @@ def measures(rows):
             foot += 1
         stack = (cells.get((foot, c)) in ("s", "d")
                  and any(cells.get((r, c + d)) == "p" and cells.get((r + 1, c + d)) == "p" for d in (-1, 1)))
+        # a far side: the two lowest cells of the column have no line across,
+        # and the cell lies on them or (below a pearl, which comes to rest on
+        # them and stays) one cell higher
+        low = r
+        while (low + 1, c) in usable:
+            low += 1
+        far = (c in outer and low - r in ((2, 3) if pearl else (2,))
+               and lines((low - 1, c), set(), ((0, 1),)) == 0 and lines((low, c), set(), ((0, 1),)) == 0)
         out[(r, c)] = (lines((r, c), set()), shapes((r, c), set()), lines((r, c), off), shapes((r, c), off),
                        cells.get((r + 1, c), "s") in "sd",
                        lines((r, c), resting) if arm else None,
-                       lines((r, c), (starts | resting) - {(r, c)}) if stack else None)
+                       lines((r, c), (starts | resting) - {(r, c)}) if stack else None, far)
     return out
 
 
 def hard(m):
     """Why a moss cell with measures m is rarely reached, or None."""
-    ln, sh, pln, psh, foot, arm, stack = m
+    ln, sh, pln, psh, foot, arm, stack, far = m
     if pln == 0:
         return "no line left below a pearl" if ln else "no line of three"
     if pln <= 1 and pln < ln:
@@ -118,6 +136,8 @@ def hard(m):
         return "narrow arm below pearls (%d lines)" % arm
     if stack is not None and stack <= 1:
         return "beside a pearl stack (%d line%s)" % (stack, "" if stack == 1 else "s")
+    if far:
+        return "far side above a stub with no line across"
     return None
 
 
