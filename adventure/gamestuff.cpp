@@ -89,8 +89,7 @@ int savebesttimes() {
             WriteString(f, Left(besttimename[i], 12));
         }
     }
-    if (f != 0) savenote(besttimesfile(), CloseFile(f));
-    if (f == 0 && !besttimeslocked) savenote(besttimesfile(), false);
+    if (!besttimeslocked) savenote(besttimesfile(), f != 0 && CloseFile(f));
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "adventure/playerstuff.h"
 #include "shell/marindel.h"
 #include "tests/harness_run.h"
+#include "tests/saved_home.h"
 
 using namespace testing_harness;
 
@@ -18,7 +19,6 @@ namespace {
 // The menu takes clicks from its first frame on; it opens near frame 745.
 constexpr const char* menuopen = "800";
 
-std::string folder(const std::string& home) { return home + "/Veldrisk/Marindel/"; }
 
 std::string nameof(const std::string& file) {
     std::string bytes = ReadAll(file);
@@ -31,26 +31,6 @@ std::string line(const std::string& file, int n) {
     for (int k = 0; k < n; k++) std::getline(in, s);
     if (!s.empty() && s.back() == '\r') s.pop_back();
     return s;
-}
-
-// A home as an earlier run would leave it: profiles with these names and
-// points in slots 1..15, and settings naming the active slot.
-void makehome(const std::string& home, const std::vector<std::pair<std::string, int>>& slots, int active) {
-    using namespace marindel;
-    std::filesystem::create_directories(folder(home));
-    std::string keep = userpath;
-    userpath = folder(home);
-    for (int i = 1; i <= 15; i++) {
-        deleteplayer(i);
-        if (i <= int(slots.size())) {
-            player[i] = slots[i - 1].first;
-            playerpoints[i] = slots[i - 1].second;
-        }
-        saveplayer(i);
-        deleteplayer(i);
-    }
-    userpath = keep;
-    std::ofstream(folder(home) + "settings.txt") << "0\r\n280\r\n280\r\n" << active << "\r\n0\r\n5\r\n";
 }
 
 RunResult play(const std::string& home, const std::string& script, const std::string& more) {
@@ -71,15 +51,15 @@ TEST(MenuRun, FirstStartNamesAProfileAndBeginsTheAdventure) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(DumpInt(home + "/a.json", "aktplayer"), 1);
     EXPECT_EQ(DumpInt(home + "/a.json", "ingamedir"), 2);
-    EXPECT_EQ(nameof(folder(home) + "players1.ppp"), "Ann Lee");
-    EXPECT_EQ(line(folder(home) + "settings.txt", 4), "1");
+    EXPECT_EQ(nameof(SaveFolder(home) + "players1.ppp"), "Ann Lee");
+    EXPECT_EQ(line(SaveFolder(home) + "settings.txt", 4), "1");
     EXPECT_EQ(DumpInt(home + "/b.json", "adventure"), 1);
     EXPECT_EQ(DumpInt(home + "/b.json", "fadeshow"), marindel::storyintro);
 }
 
 TEST(MenuRun, ThreeProfilesSwitchAndDelete) {
     std::string home = FreshDir("menu-three-profiles");
-    makehome(home, {{"Ann", 300}, {"Bob", 900}, {"Cy", 0}}, 1);
+    MakeHome(home, {{"Ann", 300}, {"Bob", 900}, {"Cy", 0}}, 1);
     auto r = play(home,
                   std::string(menuopen) + " click 88 741\n"  // profiles: Bob, Ann, Cy
                   "830 click 450 290\n"                        // third row: Cy
@@ -95,15 +75,15 @@ TEST(MenuRun, ThreeProfilesSwitchAndDelete) {
     auto entry = DumpTable(home + "/a.json", "entry");
     EXPECT_EQ((std::vector<int>{entry[1], entry[2], entry[3]}), (std::vector<int>{2, 1, 3}));
     EXPECT_EQ(DumpInt(home + "/b.json", "aktplayer"), 1);
-    EXPECT_EQ(nameof(folder(home) + "players3.ppp"), "");
+    EXPECT_EQ(nameof(SaveFolder(home) + "players3.ppp"), "");
     EXPECT_EQ(DumpInt(home + "/c.json", "aktplayer"), 2);
     EXPECT_EQ(DumpInt(home + "/c.json", "ingame"), 0);
-    EXPECT_EQ(line(folder(home) + "settings.txt", 4), "2");
+    EXPECT_EQ(line(SaveFolder(home) + "settings.txt", 4), "2");
 }
 
 TEST(MenuRun, OptionsOkWritesTheSettings) {
     std::string home = FreshDir("menu-options");
-    makehome(home, {{"Ann", 0}}, 1);
+    MakeHome(home, {{"Ann", 0}}, 1);
     auto r = play(home,
                   std::string(menuopen) + " click 244 741\n"
                   "830 move 652 292\n831 down left\n"           // music knob to x 452
@@ -113,14 +93,14 @@ TEST(MenuRun, OptionsOkWritesTheSettings) {
                   "870 click 512 564\n",                        // OK
                   "--frames 900 --dump end:" + home + "/a.json");
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(line(folder(home) + "settings.txt", 2), "80");
-    EXPECT_EQ(line(folder(home) + "settings.txt", 3), "0");
+    EXPECT_EQ(line(SaveFolder(home) + "settings.txt", 2), "80");
+    EXPECT_EQ(line(SaveFolder(home) + "settings.txt", 3), "0");
     EXPECT_EQ(DumpInt(home + "/a.json", "musiklautsoll"), 80);
 }
 
 TEST(MenuRun, QuitYesSavesTheProfileAndEnds) {
     std::string home = FreshDir("menu-quit");
-    makehome(home, {{"Ann", 40}, {"Bob", 0}}, 2);
+    MakeHome(home, {{"Ann", 40}, {"Bob", 0}}, 2);
     auto r = play(home, std::string(menuopen) + " click 936 741\n840 click 597 484\n",
                   "--frames 2000 --dump end:" + home + "/a.json");
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -139,9 +119,9 @@ TEST(MenuRun, QuitYesSavesTheProfileAndEnds) {
 // no story starts, and the files are left as they are.
 TEST(MenuRun, UnreadableProfilesStartNoAdventure) {
     std::string home = FreshDir("menu-unreadable");
-    makehome(home, {{"Ann", 40}}, 1);
+    MakeHome(home, {{"Ann", 40}}, 1);
     for (int i = 1; i <= 15; i++) {
-        std::string f = folder(home) + "players" + std::to_string(i) + ".ppp";
+        std::string f = SaveFolder(home) + "players" + std::to_string(i) + ".ppp";
         std::filesystem::remove(f);
         std::filesystem::create_symlink("/proc/self/mem", f);
     }
@@ -164,7 +144,7 @@ TEST(MenuRun, UnreadableProfilesStartNoAdventure) {
     EXPECT_EQ(DumpInt(c, "adventure"), 0);
     EXPECT_NE(DumpInt(c, "fadeshow"), marindel::storyintro);
     for (int i = 1; i <= 15; i++) {
-        std::string f = folder(home) + "players" + std::to_string(i) + ".ppp";
+        std::string f = SaveFolder(home) + "players" + std::to_string(i) + ".ppp";
         EXPECT_TRUE(std::filesystem::is_symlink(f) && std::filesystem::read_symlink(f) == "/proc/self/mem") << f;
     }
     std::string dump = ReadAll(c);

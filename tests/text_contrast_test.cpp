@@ -16,9 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "adventure/playerstuff.h"
-#include "shell/marindel.h"
 #include "tests/harness_run.h"
+#include "tests/saved_home.h"
 
 using namespace testing_harness;
 
@@ -43,37 +42,9 @@ struct Text {
     std::string text;
 };
 
-// Homes as earlier runs leave them: `slots` profiles (name, points, next
-// level, level reached) and the settings naming the active one.
-struct Profile {
-    std::string name;
-    int points, next, reached;
-};
-
-void MakeHome(const std::string& home, const std::vector<Profile>& slots, int active) {
-    using namespace marindel;
-    const std::string folder = home + "/Veldrisk/Marindel/";
-    std::filesystem::create_directories(folder);
-    std::string keep = userpath;
-    userpath = folder;
-    for (int i = 1; i <= 15; i++) {
-        deleteplayer(i);
-        if (i <= int(slots.size())) {
-            player[i] = slots[size_t(i - 1)].name;
-            playerpoints[i] = slots[size_t(i - 1)].points;
-            playernextlevel[i] = slots[size_t(i - 1)].next;
-            adlevel[i] = slots[size_t(i - 1)].reached;
-        }
-        saveplayer(i);
-        deleteplayer(i);
-    }
-    userpath = keep;
-    std::ofstream(folder + "settings.txt") << "0\r\n280\r\n280\r\n" << active << "\r\n0\r\n5\r\n";
-}
-
-const std::vector<Profile> kSeven = {{"Marina", 48210, 58, 57}, {"Bo", 1250, 4, 3},   {"Coralie", 23990, 31, 30},
-                                     {"Finn", 0, 1, 0},          {"Pearl", 8800, 12, 11}, {"Wade", 77000, 96, 95},
-                                     {"Nemo", 520, 2, 1}};
+const std::vector<SavedProfile> kSeven = {{"Marina", 48210, 58, 57}, {"Bo", 1250, 4, 3},   {"Coralie", 23990, 31, 30},
+                                          {"Finn", 0, 1, 0},          {"Pearl", 8800, 12, 11}, {"Wade", 77000, 96, 95},
+                                          {"Nemo", 520, 2, 1}};
 
 std::vector<std::string> SplitCsv(const std::string& line) {
     std::vector<std::string> out;
